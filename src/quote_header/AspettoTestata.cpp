@@ -24,6 +24,7 @@
 #include "ControlliTestata.h"
 #include "EtichettaElisa.h"
 #include "Twips.h"
+#include "ValiditaCampi.h"
 
 namespace quote_header {
 
@@ -99,6 +100,15 @@ QString AspettoTestata::Testo(int indice) const {
 void AspettoTestata::ScriviTesto(int indice, const QString& testo) const {
     if (QLineEdit* box = txt(indice))
         box->setText(testo);
+}
+
+bool AspettoTestata::Abilitato(int indice) const {
+    const QLineEdit* box = txt(indice);
+    return box && box->isEnabled();
+}
+
+bool AspettoTestata::InErrore(int indice) const {
+    return ValiditaCampi::InErrore(txt(indice));
 }
 
 void AspettoTestata::costruisciDettaglio() {

@@ -60,6 +60,9 @@ struct AspettoTestata {
     // The text of a box ("" when the index has none), and a text written into it (nothing when none).
     QString Testo(int indice) const;
     void ScriviTesto(int indice, const QString& testo) const;
+    // A box open to typing, and one in the error colour; a box the layout lacks is neither.
+    bool Abilitato(int indice) const;
+    bool InErrore(int indice) const;
 
 private:
     void costruisciBarra();

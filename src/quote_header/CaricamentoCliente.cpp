@@ -8,7 +8,6 @@
 
 #include "AbilitazioniSuiControlli.h"
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "CodiciInesistenti.h"
 #include "CodiciTasti.h"
 #include "Confronti.h"
@@ -18,6 +17,7 @@
 #include "DocumentoNellaFinestra.h"
 #include "Globali.h"
 #include "ImpostazioniTestata.h"
+#include "LegameTestata.h"
 #include "ListeRicerca.h"
 #include "MenuClient.h"
 #include "PaginaSuRichiesta.h"
@@ -63,12 +63,12 @@ bool CaricamentoCliente::ClienteVuoto() const {
 // A quote without a customer account: the boxes show the name and address typed on it; once the code was typed
 // or changed, nothing of the last customer stays. False when nothing more is to be shown (a search).
 bool CaricamentoCliente::mostraSenzaCliente(bool pbModif) {
-    m_c.campi.Inesistenti().Dimentica(CampoTestata::Intestatario);
+    m_c.inesistenti.Dimentica(CampoTestata::Intestatario);
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::Intestatario), shell::globali().glColoreSfondo);
     m_c.abilitazioni.Gruppo(GruppoTestata::Cliente, true);
     if (m_c.pagina.InRicerca()) {
-        impostaTesto(CampoTestata::RagSocCliVista, txt(CampoTestata::RagSocCli)->text());
-        impostaTesto(CampoTestata::RagSocCli2Vista, txt(CampoTestata::RagSocCli2)->text());
+        m_ui.ScriviTesto(CampoTestata::RagSocCliVista, txt(CampoTestata::RagSocCli)->text());
+        m_ui.ScriviTesto(CampoTestata::RagSocCli2Vista, txt(CampoTestata::RagSocCli2)->text());
         return false;
     }
     if (pbModif) {
@@ -83,11 +83,11 @@ bool CaricamentoCliente::mostraSenzaCliente(bool pbModif) {
 
 void CaricamentoCliente::CopiaClienteRegistrato() {
     for (int i = 0; i < kRigheCliente; ++i)
-        impostaTesto(CampoTestata::RagSocCliVista + i, txt(CampoTestata::RagSocCli + i)->text());
+        m_ui.ScriviTesto(CampoTestata::RagSocCliVista + i, txt(CampoTestata::RagSocCli + i)->text());
 }
 
 void CaricamentoCliente::DimenticaCliente() {
-    impostaTesto(CampoTestata::NotaCliente, QString());
+    m_ui.ScriviTesto(CampoTestata::NotaCliente, QString());
     m_ui.labNoteCliente->hide();
     const ClienteTestata nessuno =
         ClienteTestata::Nessuno(shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
@@ -105,17 +105,17 @@ void CaricamentoCliente::DimenticaCliente() {
 // The header's values that a customer gives go back to their blanks and defaults, the shipping address decoded
 // before the zone and the withholding rate, the payment last.
 void CaricamentoCliente::svuotaPredefinitiCliente() {
-    const TestataPreventivo prima = m_c.campi.TestataDaiCampi();
+    const TestataPreventivo prima = LeggiTestata(m_c.finestra);
     TestataPreventivo dopo = prima;
     SvuotaPredefinitiCliente(dopo);
     TestataPreventivo codici = dopo;
     codici.descPers1 = prima.descPers1;
-    m_c.campi.CampiDaTestata(codici, prima);
-    impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
-    impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
+    ScriviTestata(m_c.finestra, codici, prima);
+    m_ui.ScriviTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
+    m_ui.ScriviTesto(CampoTestata::RagOrd, QStringLiteral("N"));
     m_c.decodifiche.Decodifica(CampoTestata::IndSped, true, false);
-    m_c.campi.CampiDaTestata(dopo, codici);
-    impostaTesto(CampoTestata::PercRitAcc, QString());
+    ScriviTestata(m_c.finestra, dopo, codici);
+    m_ui.ScriviTesto(CampoTestata::PercRitAcc, QString());
     m_c.decodifiche.Decodifica(CampoTestata::Pagamento, true);
 }
 
@@ -123,7 +123,7 @@ void CaricamentoCliente::svuotaPredefinitiCliente() {
 // typed or changed. False when nothing more is to be shown: a search, a code not found, a quote only shown.
 bool CaricamentoCliente::mostraDalCliente(bool pbModif) {
     for (int i = 0; i < kRigheCliente; ++i)
-        impostaTesto(CampoTestata::RagSocCli + i, QString());
+        m_ui.ScriviTesto(CampoTestata::RagSocCli + i, QString());
     m_c.abilitazioni.Gruppo(GruppoTestata::Cliente, false);
     QVariant colonne = ColonneCliente(m_c.impostazioni.msClasseRegConf);
     const bool trovato =
@@ -133,7 +133,7 @@ bool CaricamentoCliente::mostraDalCliente(bool pbModif) {
         return false;
     const ClienteTestata cliente = ClienteDaColonne(colonne.toList());
     if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
-        impostaTesto(CampoTestata::Tipo, cliente.tipo);
+        m_ui.ScriviTesto(CampoTestata::Tipo, cliente.tipo);
     MostraIdentitaCliente(cliente);
     if (!pbModif)
         return false;
@@ -142,18 +142,18 @@ bool CaricamentoCliente::mostraDalCliente(bool pbModif) {
 }
 
 void CaricamentoCliente::MostraIdentitaCliente(const ClienteTestata& c) {
-    impostaTesto(CampoTestata::NotaCliente, c.nota);
+    m_ui.ScriviTesto(CampoTestata::NotaCliente, c.nota);
     mostraAvvisoCliente(c.nota);
     m_ricordato.msGruppoMer = c.gruppoContr;
     m_ricordato.msMastroMer = c.mastroContr;
     m_ricordato.msContoMer = c.contoContr;
-    impostaTesto(CampoTestata::RagSocCliVista, c.RagioneSocialeVista());
-    impostaTesto(CampoTestata::RagSocCli2Vista, c.ragSoc2);
-    impostaTesto(CampoTestata::IndirizzoVista, c.indirizzo);
-    impostaTesto(CampoTestata::LocalitaVista, c.LocalitaVista());
-    impostaTesto(CampoTestata::PartIvaVista, c.PartitaIvaVista());
+    m_ui.ScriviTesto(CampoTestata::RagSocCliVista, c.RagioneSocialeVista());
+    m_ui.ScriviTesto(CampoTestata::RagSocCli2Vista, c.ragSoc2);
+    m_ui.ScriviTesto(CampoTestata::IndirizzoVista, c.indirizzo);
+    m_ui.ScriviTesto(CampoTestata::LocalitaVista, c.LocalitaVista());
+    m_ui.ScriviTesto(CampoTestata::PartIvaVista, c.PartitaIvaVista());
     mostraStato(c.stato);
-    impostaTesto(CampoTestata::TelefonoVista, c.telefono);
+    m_ui.ScriviTesto(CampoTestata::TelefonoVista, c.telefono);
     mostraSpunteCliente(c);
     m_ricordato.msPagamentoCli = c.pagamento;
     m_ricordato.msPagamento2Cli = c.pagamento2;
@@ -181,26 +181,26 @@ void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
 // the carrier, the delivery terms, the zone and the withholding rate.
 void CaricamentoCliente::prendiPredefinitiCliente(const ClienteTestata& c) {
     RicordaCliente(c);
-    const TestataPreventivo prima = m_c.campi.TestataDaiCampi();
+    const TestataPreventivo prima = LeggiTestata(m_c.finestra);
     TestataPreventivo dopo = prima;
     PrendiPredefinitiCliente(dopo, c,
                              {m_c.pagamentoDocumento, m_c.impostazioni.msCodIvaDef,
                               util::StessoCodice(shell::globali().gsScoZona, QStringLiteral("S"))});
     TestataPreventivo pagamento = prima;
     pagamento.pagamento = dopo.pagamento;
-    m_c.campi.CampiDaTestata(pagamento, prima);
+    ScriviTestata(m_c.finestra, pagamento, prima);
     m_c.decodifiche.Decodifica(CampoTestata::Pagamento, true);
     TestataPreventivo codici = dopo;
     codici.vettore = prima.vettore;
     codici.resa = prima.resa;
     codici.descPers1 = prima.descPers1;
-    m_c.campi.CampiDaTestata(codici, pagamento);
-    impostaTesto(CampoTestata::IvaSosp, c.ivaSosp);
-    impostaTesto(CampoTestata::RagOrd, c.ragOrd);
+    ScriviTestata(m_c.finestra, codici, pagamento);
+    m_ui.ScriviTesto(CampoTestata::IvaSosp, c.ivaSosp);
+    m_ui.ScriviTesto(CampoTestata::RagOrd, c.ragOrd);
     if (codici.indSped != pagamento.indSped)
         m_c.decodifiche.Decodifica(CampoTestata::IndSped, true, false);
-    m_c.campi.CampiDaTestata(dopo, codici);
-    impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
+    ScriviTestata(m_c.finestra, dopo, codici);
+    m_ui.ScriviTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
 }
 
 // The red note of the customer shows when its note starts with the company's chosen text ("Tutti": any note);
@@ -218,7 +218,7 @@ void CaricamentoCliente::mostraAvvisoCliente(const QString& nota) {
 void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
     const QString listino = m_c.documento.QualeListino();
     if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
-        impostaTesto(CampoTestata::Listino, listino);
+        m_ui.ScriviTesto(CampoTestata::Listino, listino);
         m_decisioni.mostraListino(true);
     }
     DecodificheTestata& decodifiche = m_c.decodifiche;
@@ -233,7 +233,7 @@ void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
     if (pbCalcScad)
         m_c.scadenze.MostraScad(true);
     QLineEdit* codice = txt(CampoTestata::Intestatario);
-    impostaTesto(CampoTestata::PdcDicIntenti, QString());
+    m_ui.ScriviTesto(CampoTestata::PdcDicIntenti, QString());
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), shell::globali().glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
     const ImpostazioniTestata& imp = m_c.impostazioni;
@@ -254,11 +254,6 @@ void CaricamentoCliente::mostraStato(const QString& stato) {
 
 QLineEdit* CaricamentoCliente::txt(int indice) const {
     return m_ui.txt(indice);
-}
-
-void CaricamentoCliente::impostaTesto(int indice, const QString& testo) {
-    if (QLineEdit* box = txt(indice))
-        box->setText(testo);
 }
 
 } // namespace quote_header

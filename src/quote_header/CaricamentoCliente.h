@@ -6,11 +6,15 @@
 #include "ClienteTestata.h"
 
 class QLineEdit;
+class QWidget;
+
+namespace util {
+class CodiciInesistenti;
+}
 
 namespace quote_header {
 
 class AbilitazioniSuiControlli;
-class CampiSuiControlli;
 class DecodificheTestata;
 class DichiarazioneNellaFinestra;
 class DocumentoNellaFinestra;
@@ -32,8 +36,9 @@ struct DecisioniCliente {
 
 // What the customer's loading reaches besides the header's controls.
 struct CollaboratoriCliente {
-    PaginaSuRichiesta& pagina; // the page's search state
-    CampiSuiControlli& campi;  // the header's values and the codes that did not decode
+    PaginaSuRichiesta& pagina;            // the page's search state
+    QWidget& finestra;                    // the window whose boxes hold the header's values (LegameTestata.h)
+    util::CodiciInesistenti& inesistenti; // the codes that did not decode
     DecodificheTestata& decodifiche;
     AbilitazioniSuiControlli& abilitazioni;  // the customer's boxes, open only without an account
     const DocumentoNellaFinestra& documento; // the price list that applies
@@ -79,7 +84,6 @@ private:
     void mostraDecodificheCliente(bool pbCalcScad);
     void mostraStato(const QString& stato);
     QLineEdit* txt(int indice) const;
-    void impostaTesto(int indice, const QString& testo);
 
     AspettoTestata& m_ui;
     DecisioniCliente m_decisioni;

@@ -8,7 +8,9 @@
 #include "ControlliTestata.h"
 #include "Decodifica.h"
 #include "Globali.h"
+#include "LegameTestata.h"
 #include "UtilGenerali.h"
+#include "ValidazioneTestata.h"
 #include "ValiditaCampi.h"
 
 namespace quote_header {
@@ -73,6 +75,19 @@ void DecodificheTestata::Semplice(const DecodificaSemplice& d, bool modifica) {
         if (!d.soloPieni || !valore.trimmed().isEmpty())
             Scrivi(d.destinazioni[i], valore);
     }
+    if (d.destinazioni.contains(CampoTestata::ScontoPag))
+        ScontoProposto();
+}
+
+// The payment's own discount is checked as one typed: the colour of the discount it replaced goes with it.
+void DecodificheTestata::ScontoProposto() {
+    QLineEdit* box = m_f.CasellaDecodifica(CampoTestata::ScontoPag);
+    if (!box)
+        return;
+    TestataPreventivo testata;
+    testata.scontoPag = box->text();
+    ValidazioneTestata(testata).ControllaSconto(CampoTestataPreventivo::ScontoPag);
+    MostraValiditaCasella(box, testata.validita.InErrore(CampoTestataPreventivo::ScontoPag));
 }
 
 void DecodificheTestata::Agente(const DecodificaAgente& d, bool modifica) {

@@ -54,6 +54,7 @@ private:
     void Agente(const DecodificaAgente& d, bool modifica);
     void Indirizzo(const IndirizzoCodificato& d, bool modifica, bool fuoco);
     void Scrivi(int indice, const QString& testo);
+    void ScontoProposto();
 
     FinestraDecodifiche& m_f;
 };

@@ -125,10 +125,13 @@ void ScriviTestata(QWidget& finestra, const TestataPreventivo& testata, const Te
 }
 
 void MostraValiditaTestata(QWidget& finestra, const ValiditaTestata& validita, CampoTestataPreventivo campo) {
-    QLineEdit* box = Casella(finestra, IndiceCampoTestata(campo));
+    MostraValiditaCasella(Casella(finestra, IndiceCampoTestata(campo)), validita.InErrore(campo));
+}
+
+void MostraValiditaCasella(QWidget* box, bool inErrore) {
     if (!box)
         return;
-    if (validita.InErrore(campo))
+    if (inErrore)
         ValiditaCampi::SegnaErrore(box);
     else
         ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);

@@ -16,6 +16,8 @@ TestataPreventivo LeggiTestata(const QWidget& finestra);
 void ScriviTestata(QWidget& finestra, const TestataPreventivo& testata, const TestataPreventivo& prima);
 // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
 void MostraValiditaTestata(QWidget& finestra, const ValiditaTestata& validita, CampoTestataPreventivo campo);
+// A box shown in the error colour, or with the window's background when valid; no box, nothing.
+void MostraValiditaCasella(QWidget* box, bool inErrore);
 // The index of the box that shows `campo`.
 int IndiceCampoTestata(CampoTestataPreventivo campo);
 

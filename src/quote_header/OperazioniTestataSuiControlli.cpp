@@ -13,7 +13,6 @@
 #include "AbilitazioniSuiControlli.h"
 #include "ApriRigheSpese.h"
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "CancellazionePreventivo.h"
 #include "CaricamentoTestata.h"
 #include "ComandiNeiControlli.h"
@@ -93,15 +92,15 @@ int OperazioniSuiControlli::AnnoMag() const {
 }
 
 QString OperazioniSuiControlli::Testo(int campo) const {
-    return m_c.campi.TestoCampo(campo);
+    return m_ui.Testo(campo);
 }
 
 void OperazioniSuiControlli::ScriviCasella(int campo, const QString& testo) {
-    m_c.campi.ScriviCampo(campo, testo);
+    m_ui.ScriviTesto(campo, testo);
 }
 
 bool OperazioniSuiControlli::CampoAbilitato(int indice) const {
-    return m_c.campi.CampoAbilitato(indice);
+    return m_ui.Abilitato(indice);
 }
 
 void OperazioniSuiControlli::TogliMessaggioStato() {

@@ -15,7 +15,6 @@ struct AspettoTestata;
 struct ClienteRicordato;
 class AbilitazioniSuiControlli;
 class ApriRigheSpese;
-class CampiSuiControlli;
 class CaricamentoTestata;
 class ComandiNeiControlli;
 class DecodificheTestata;
@@ -38,7 +37,6 @@ struct DecisioniOperazioni {
 
 // The collaborators of the header window the call-backs reach besides the window itself.
 struct CollaboratoriOperazioni {
-    CampiSuiControlli& campi;
     MessaggioTestata& messaggio; // the status bar's message
     AbilitazioniSuiControlli& abilitazioni;
     DecodificheTestata& decodifiche;

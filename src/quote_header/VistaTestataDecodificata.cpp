@@ -5,14 +5,15 @@
 #include <QLineEdit>
 
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "CaricamentoCliente.h"
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
 #include "ControlliTestata.h"
+#include "DecodificheTestata.h"
 #include "DichiarazioneNellaFinestra.h"
 #include "DocumentoNellaFinestra.h"
 #include "ImpostazioniTestata.h"
+#include "LegameTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PiedeTestata.h"
 #include "TestataDecodificata.h"
@@ -30,7 +31,7 @@ void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
 } // namespace
 
 void VistaTestataDecodificata::MostraTutto() {
-    const TestataPreventivo testata = m_campi.TestataDaiCampi();
+    const TestataPreventivo testata = LeggiTestata(m_finestra);
     const TestataDecodificata d = LeggiTestataDecodificata(testata.anno, testata.numero, m_c.imp.msClasseRegConf);
     // the codes shown decoded: nothing of them is left marked as not found
     for (int i :
@@ -46,11 +47,11 @@ void VistaTestataDecodificata::MostraTutto() {
         svuotaCliente();
     } else {
         m_c.cliente.MostraIdentitaCliente(d.cliente);
-        m_campi.ApriGruppo(GruppoTestata::Cliente, false);
+        m_decodifiche.ApriGruppo(GruppoTestata::Cliente, false);
         m_c.cliente.RicordaCliente(d.cliente);
     }
     mostraDecodifiche(d);
-    MostraSpedizione(m_ui, m_campi, testata, d);
+    MostraSpedizione(m_ui, m_decodifiche, testata, d);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescLingua), d.descLingua);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescContratto), d.descContratto);
 
@@ -70,7 +71,7 @@ void VistaTestataDecodificata::mostraDocumento(const TestataDecodificata& d) {
 // customer is kept.
 void VistaTestataDecodificata::svuotaCliente() {
     m_c.cliente.CopiaClienteRegistrato();
-    m_campi.ApriGruppo(GruppoTestata::Cliente, true);
+    m_decodifiche.ApriGruppo(GruppoTestata::Cliente, true);
     m_c.cliente.DimenticaCliente();
 }
 

@@ -2,13 +2,14 @@
 
 #include "AbilitazioniTestata.h"
 
+class QWidget;
+
 namespace util {
 class CodiciInesistenti;
 }
 
 namespace quote_header {
 
-class CampiSuiControlli;
 class CaricamentoCliente;
 class DichiarazioneNellaFinestra;
 class DocumentoNellaFinestra;
@@ -40,9 +41,11 @@ public:
         DocumentoNellaFinestra& documento;
     };
 
-    // `campi` gives the header's values and opens or closes a coded group's boxes.
-    VistaTestataDecodificata(AspettoTestata& ui, CampiSuiControlli& campi, Collaboratori c)
-        : m_ui(ui), m_campi(campi), m_c(c) {}
+    // `finestra` is the window whose boxes hold the header's values (LegameTestata.h); `decodifiche` opens or
+    // closes a coded group's boxes.
+    VistaTestataDecodificata(AspettoTestata& ui, const QWidget& finestra, FinestraDecodifiche& decodifiche,
+                             Collaboratori c)
+        : m_ui(ui), m_finestra(finestra), m_decodifiche(decodifiche), m_c(c) {}
 
     // The quote whose key the boxes show, read and shown whole: the descriptions, the customer (or the name and
     // address typed on a quote without one), the shipping groups, the currency, its totals and the declaration.
@@ -54,7 +57,8 @@ private:
     void mostraDecodifiche(const TestataDecodificata& d);
 
     AspettoTestata& m_ui;
-    CampiSuiControlli& m_campi;
+    const QWidget& m_finestra;
+    FinestraDecodifiche& m_decodifiche;
     Collaboratori m_c;
 };
 

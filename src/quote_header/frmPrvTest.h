@@ -23,7 +23,8 @@
 #include "AbilitazioniSuiControlli.h"
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
+#include "DecodificheSuiControlli.h"
+#include "LegameTestata.h"
 #include "MessaggioTestata.h"
 #include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
@@ -163,16 +164,7 @@ public:
     // The decoder of a changed code box; other boxes are left to the page controller.
     void VerificaCambiati(int piIndex);
     // The header's values from the controls, each field's validity as its box records it.
-    TestataPreventivo TestataDaiCampi() const override { return m_campi.TestataDaiCampi(); }
-    // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
-    // figures, dates and flags are the boxes' own to format and tick.
-    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) {
-        m_campi.CampiDaTestata(testata, prima);
-    }
-    // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
-    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) {
-        m_campi.MostraValidita(validita, campo);
-    }
+    TestataPreventivo TestataDaiCampi() const override { return LeggiTestata(*this); }
     void cob_KeyDown(int indice, int& KeyCode, int Shift) { m_scelteSuiControlli.TastoGiu(indice, KeyCode, Shift); }
     // The groups of boxes the user may change (AbilitazioniSuiControlli).
     void AbilListino(bool pbModifica, bool pbStatoVuoto) { m_abilitazioni.Listino(pbModifica, pbStatoVuoto); }
@@ -321,8 +313,8 @@ private:
     // the customer's loading
     CaricamentoCliente m_cliente{m_ui,
                                  decisioniCliente(),
-                                 {m_pagina, m_campi, m_decodifiche, m_abilitazioni, m_documento, m_scadenze,
-                                  m_dichiarazione, m_imp, msPagamentoDoc}};
+                                 {m_pagina, *this, m_codiciInesistenti, m_decodifiche, m_abilitazioni, m_documento,
+                                  m_scadenze, m_dichiarazione, m_imp, msPagamentoDoc}};
 
     // The controls, laid out by their form (AspettoTestata); the window connects their events to its handlers.
     AspettoTestata m_ui;
@@ -338,9 +330,9 @@ private:
     };
     ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_pagina}};
 
-    // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
-    // The boxes and the decoders' needs on the controls, the status bar's message; entering and leaving a box.
-    CampiSuiControlli m_campi{m_ui, *this, {m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
+    // ---- private: fields (the window's side in frmPrvTest_campi.cpp) ----
+    // The decoders' needs on the controls, the status bar's message; entering and leaving a box.
+    DecodificheSuiControlli m_suiControlli{m_ui, {m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
     MessaggioTestata m_messaggio{m_ui, *this};
     UscitaCampoTestata m_uscitaCampo{
         m_ui,
@@ -355,11 +347,11 @@ private:
                     QVariant* colonne = nullptr, const QString& filtro = QString()) {
         return m_decodifiche.DecodificaCampo(indice, campo, descrizione, contesto, colonne, filtro);
     }
-    void impostaTesto(int indice, const QString& testo) { m_campi.ScriviCampo(indice, testo); }
-    bool inErrore(int indice) const { return m_campi.CampoInErrore(indice); }
+    void impostaTesto(int indice, const QString& testo) { m_ui.ScriviTesto(indice, testo); }
+    bool inErrore(int indice) const { return m_ui.InErrore(indice); }
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
     util::CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
-    DecodificheTestata m_decodifiche{m_campi};
+    DecodificheTestata m_decodifiche{m_suiControlli};
     PiedeTestata m_piede{{m_pagina, *this, m_moneta}};
     ScadenzeTestata m_scadenze{{m_pagina, *this, mlGgScadCli}};
 
@@ -376,9 +368,9 @@ private:
                                                      .mostraRighe = [this](bool documenti) { MostraRighe(documenti); },
                                                      .svuotaValori = [this] { SvuotaValori(); },
                                                      .decodDefault = [this] { DecodDefault(); }},
-                                                    {m_campi, m_messaggio, m_abilitazioni, m_decodifiche, m_piede,
-                                                     m_scadenze, m_apriRigheSpese, m_imp, m_duplicazione, m_vista,
-                                                     m_comandi, m_caricamento, m_pagina, *this}};
+                                                    {m_messaggio, m_abilitazioni, m_decodifiche, m_piede, m_scadenze,
+                                                     m_apriRigheSpese, m_imp, m_duplicazione, m_vista, m_comandi,
+                                                     m_caricamento, m_pagina, *this}};
     OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
     void MostraRighe(bool documenti);
     void SvuotaValori();
@@ -389,7 +381,10 @@ private:
         m_ui, [this] { FormatColDett(); }, {m_pagina, *this, m_messaggio, m_decodifiche, m_piede, msMonetaListino}};
     DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
-        m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
+        m_ui,
+        *this,
+        m_suiControlli,
+        {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{

@@ -33,7 +33,7 @@ bool frmPrvTest::InVar() {
 
 bool frmPrvTest::CodiciValidi() {
     const std::optional<util::CodiceInesistente> errato =
-        m_codiciInesistenti.DaCorreggere([this](int indice) { return m_campi.TestoCampo(indice); });
+        m_codiciInesistenti.DaCorreggere([this](int indice) { return m_ui.Testo(indice); });
     if (!errato)
         return CambioEListinoValidi();
     QLineEdit* box = txt(errato->indice);

@@ -7,9 +7,9 @@
 
 #include "AbilitazioniSuiControlli.h"
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
+#include "DecodificheSuiControlli.h"
 #include "DecodificheTestata.h"
 #include "MessaggioTestata.h"
 #include "MonetaNellaFinestra.h"
@@ -18,8 +18,8 @@
 #include "PiedeTestata.h"
 #include "RegistrazioneTestata.h"
 
-// The header's own controls laid out on a bare widget, with the boxes as the header's collaborators reach them:
-// no page controller; the footer, the decoders and the currency on those controls.
+// The header's own controls laid out on a bare widget, with the decoders' needs on them: no page controller; the
+// footer, the decoders and the currency on those controls.
 class CampiDiProva {
 public:
     CampiDiProva() {
@@ -41,8 +41,8 @@ public:
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
     util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
-    quote_header::CampiSuiControlli campi{ui, finestra, {abilitazioni, inesistenti, cliente}};
-    quote_header::DecodificheTestata decodifiche{campi};
+    quote_header::DecodificheSuiControlli suiControlli{ui, {abilitazioni, inesistenti, cliente}};
+    quote_header::DecodificheTestata decodifiche{suiControlli};
     quote_header::MessaggioTestata messaggio{ui, finestra};
     quote_header::MonetaNellaFinestra moneta{
         ui, [] {}, {pagina, finestra, messaggio, decodifiche, piede, monetaListino}};

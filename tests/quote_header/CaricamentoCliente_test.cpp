@@ -10,6 +10,7 @@
 
 #include "ClienteDiProva.h"
 #include "ControlliTestata.h"
+#include "LegameTestata.h"
 #include "ProgrammaDiProva.h"
 #include "TestataPreventivo.h"
 
@@ -48,7 +49,7 @@ protected:
     QLabel* Etichetta(int indice) const { return f.ui.lab.value(indice); }
     const ClienteRicordato& Ricordato() const { return f.caricamento.Ricordato(); }
     // The quote as its boxes hold it.
-    TestataPreventivo Testata() const { return f.campi.TestataDaiCampi(); }
+    TestataPreventivo Testata() const { return quote_header::LeggiTestata(f.finestra); }
 
     ClienteDiProva f;
 };

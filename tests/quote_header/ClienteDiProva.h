@@ -43,10 +43,10 @@ private:
 
 public:
     quote_header::ScadenzeTestata scadenze{{pagina, finestra, v.ggScadCli}};
-    quote_header::CaricamentoCliente caricamento{
-        ui,
-        decisioni(),
-        {pagina, campi, decodifiche, abilitazioni, documento, scadenze, dichiarazione, imp, v.pagamentoDoc}};
+    quote_header::CaricamentoCliente caricamento{ui,
+                                                 decisioni(),
+                                                 {pagina, finestra, inesistenti, decodifiche, abilitazioni, documento,
+                                                  scadenze, dichiarazione, imp, v.pagamentoDoc}};
     quote_header::DichiarazioneNellaFinestra dichiarazione{ui, caricamento.Ricordato(), imp};
     quote_header::DocumentoNellaFinestra documento{
         ui,

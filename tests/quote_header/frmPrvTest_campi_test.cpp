@@ -56,6 +56,43 @@ TEST_P(CampiTestata, SontiCompostiControllatiAllUscita) {
     pilota->Fotografa(QStringLiteral("frmPrvTest_sconto_errato_%1").arg(NomeMotore(GetParam())));
 }
 
+// A payment typed proposes its own discount, which is checked as one typed: a wrong discount left in the box
+// before loses its error colour when the payment's discount is good, and a wrong one the payment brings is shown.
+TEST_P(CampiTestata, LoScontoPropostoDalPagamentoEControllato) {
+    Esegui(QStringLiteral("INSERT INTO Pagamenti (Pagamento, Descrizione, PagTipo, Sconto, NumScad) "
+                          "VALUES ('RD2', 'Rimessa diretta sconto 2%', 'RD', '2+1', 1)"));
+    Esegui(QStringLiteral("INSERT INTO Pagamenti (Pagamento, Descrizione, PagTipo, Sconto, NumScad) "
+                          "VALUES ('RDX', 'Rimessa diretta sconto errato', 'RD', '3++1', 1)"));
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
+    Pagina(*f, 0);
+    const struct {
+        const char* prima;     // the discount typed before
+        bool primaErrato;      //
+        const char* pagamento; // the payment typed after it
+        const char* dopo;      // the discount the payment proposes
+        bool errato;
+    } casi[] = {
+        {"10++5", true, "RD2", "2+1", false},
+        {"1O", true, "RD", "", false},
+        {"5", false, "RDX", "3++1", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pagamento);
+        pilota->Scrivi(QStringLiteral("txt_230"), QString::fromLatin1(c.prima));
+        ASSERT_EQ(InErrore(f->txt(CampoTestata::ScontoPag)), c.primaErrato);
+        pilota->Scrivi(QStringLiteral("txt_220"), QString::fromLatin1(c.pagamento));
+        EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), QString::fromLatin1(c.dopo));
+        EXPECT_EQ(InErrore(f->txt(CampoTestata::ScontoPag)), c.errato);
+    }
+    pilota->Fotografa(QStringLiteral("frmPrvTest_sconto_proposto_%1").arg(NomeMotore(GetParam())));
+    pilota->Dialoghi().Rispondi(Msg::Si); // the question on the unsaved changes
+    pilota->Premi(QStringLiteral("Annulla"));
+    pilota->Dialoghi().Azzera();
+}
+
 // A description pasted from another program with a NUL in it: the box refuses the paste and says why, so the quote
 // saved keeps its description whole, on both engines.
 TEST_P(CampiTestata, UnCarattereDiControlloIncollatoNonArrivaAlDatabase) {
@@ -512,7 +549,7 @@ TEST_P(CampiTestata, IlModelloDellaTestataLettoERiscrittoDaiControlli) {
     TestataPreventivo cambiata = t;
     cambiata.pagamento = QStringLiteral("RD60");
     cambiata.anno = 2023;
-    f->CampiDaTestata(cambiata, t);
+    quote_header::ScriviTestata(*f, cambiata, t);
     EXPECT_EQ(f->txt(CampoTestata::Pagamento)->text(), "RD60");
     EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), "2023");
     EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "UC02");
@@ -521,8 +558,8 @@ TEST_P(CampiTestata, IlModelloDellaTestataLettoERiscrittoDaiControlli) {
     // the validity shown as colour, either way
     cambiata.validita.Pulisci(CampoTestataPreventivo::ScontoCli);
     cambiata.validita.Segna(CampoTestataPreventivo::Cambio);
-    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::ScontoCli);
-    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::Cambio);
+    quote_header::MostraValiditaTestata(*f, cambiata.validita, CampoTestataPreventivo::ScontoCli);
+    quote_header::MostraValiditaTestata(*f, cambiata.validita, CampoTestataPreventivo::Cambio);
     EXPECT_FALSE(InErrore(f->txt(CampoTestata::ScontoCli)));
     EXPECT_TRUE(InErrore(f->txt(CampoTestata::Cambio)));
     EXPECT_TRUE(f->TestataDaiCampi().validita.InErrore(CampoTestataPreventivo::Cambio));
