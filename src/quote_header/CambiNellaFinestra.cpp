@@ -4,7 +4,6 @@
 #include "AvanzamentoBloccante.h"
 #include "CambiTestata.h"
 #include "CaricamentoCliente.h"
-#include "ControlliTestata.h"
 #include "ImpostazioniTestata.h"
 #include "MessaggiServizio.h"
 #include "SalvataggioTestata.h"
@@ -13,11 +12,8 @@
 namespace quote_header {
 
 ValoriCambiTestata CambiNellaFinestra::ValoriCambi() const {
-    const TestataPreventivo testata = m_finestra.TestataDaiCampi();
-    const DecodificheTestataRighe decodifiche = m_finestra.DecodifichePerRighe();
-    const FotografiaTestata ora =
-        Fotografa(testata, m_c.testo.TestiPerRighe(), m_c.testo.Testo(CampoTestata::ScoPagSuDett), decodifiche);
-    ValoriCambiTestata v = CambiDallaFotografia(ora, m_c.salvataggio.Base(), testata, decodifiche);
+    const TestataInSalvataggio t = m_finestra.Testata();
+    ValoriCambiTestata v = CambiDallaFotografia(Fotografa(t), m_c.salvataggio.Base(), t.testata, t.decodifiche);
     v.cassaPrevCliente = m_c.cliente.Ricordato().mbCassaPrevCli;
     v.spesaClienteAutom = m_c.imp.mbSpesaClieAutom;
     return v;

@@ -48,9 +48,8 @@ void DuplicazioneNellaFinestra::primaFase() {
     const auto& g = shell::globali();
     m_ui.txt(CampoTestata::DataRif)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
     m_ui.txt(CampoTestata::Anno)->setText(QString::number(m_c.caricamento.AnnoMag()));
-    RicUltNum({m_ui.txt(CampoTestata::NumRif), m_ui.txt(CampoTestata::Anno), m_ui.txt(CampoTestata::NumDoc),
-               m_ui.txt(CampoTestata::DataDoc)},
-              true);
+    m_ui.txt(CampoTestata::NumRif)
+        ->setText(QString::number(RicUltNum(ggUtil().ValoreInteger(m_ui.txt(CampoTestata::Anno)))));
     for (int indice : {CampoTestata::Stato, CampoTestata::NumDoc, CampoTestata::DataDoc, CampoTestata::Provenienza})
         m_ui.txt(indice)->clear();
     m_aggNonText();

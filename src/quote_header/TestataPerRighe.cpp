@@ -24,10 +24,6 @@ QString TestataPerRighe::Testo(int campo) const {
     return m_ui.Testo(campo);
 }
 
-void TestataPerRighe::ScriviCasella(int campo, const QString& testo) {
-    m_ui.ScriviTesto(campo, testo);
-}
-
 TestiTestataRighe TestataPerRighe::TestiPerRighe() const {
     TestiTestataRighe t;
     t.anno = Testo(CampoTestata::Anno);

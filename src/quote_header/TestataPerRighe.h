@@ -24,7 +24,6 @@ public:
     std::pair<qint16, qint32> ChiaveControllata() const;
     // A box's text; empty for a box the form lacks.
     QString Testo(int campo) const;
-    void ScriviCasella(int campo, const QString& testo);
     // What the header shows of the quote beyond its model, as its boxes show it.
     TestiTestataRighe TestiPerRighe() const;
 

@@ -39,7 +39,7 @@
 #include "MonetaNellaFinestra.h"
 #include "PiedeTestata.h"
 #include "PropagazioneCambi.h"
-#include "SalvataggioTestata.h"
+#include "SalvataggioNellaFinestra.h"
 #include "ScadenzeTestata.h"
 #include "ScelteSuiControlli.h"
 #include "ScelteTestata.h"
@@ -89,8 +89,7 @@ class frmPrvTest : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraTestataRighe,
-                   public FinestraTestataDettaglio,
-                   public FinestraSalvataggio {
+                   public FinestraTestataDettaglio {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -101,7 +100,7 @@ public:
 
     // The page controller, created on first use; nullptr once the unload has released it.
     util::ControllerFinestra* ogCtrlSch() override;
-    PaginaSchedaTestata* Scheda() override;
+    PaginaSchedaTestata* Scheda();
 
     // Form_Load and its outcome.
     void Carica() override { m_caricamento.Carica(); }
@@ -200,9 +199,8 @@ public:
 
     // ---- footer (PiedeTestata) and single-code decoders (frmPrvTest_decodifiche.cpp) ---------------------
     bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
-    bool ScriviPiede() override { return m_piede.Memorizza(); }
     void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
-    void MostraRitAcc() override { m_piede.MostraRitAcc(); }
+    void MostraRitAcc() { m_piede.MostraRitAcc(); }
     void MostraTotMon() { m_piede.MostraTotMon(); }
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(m_caricamento.ColoreStato()); }
@@ -232,13 +230,7 @@ public:
 
     // ---- propagation of header changes to the stored rows (CambiNellaFinestra) ---------------------------
     // The questions and the steps that carry a save's header changes into the rows and expenses.
-    bool AggModCambio(bool& pbModifDett) override { return m_cambi.AggModCambio(pbModifDett); }
-    PropagazioneCambi& Propagazione() override { return m_cambi.Propagazione(); }
-    void ScriviCasella(int campo, const QString& testo) override { m_perRighe.ScriviCasella(campo, testo); }
-    CampiNumerazione Numerazione() const override;
-    QString DescrizioneStato() const override;
-    void MostraRifiuto(const QString& testo) override { MessaggioStato(testo); }
-    void PortaSulCliente() override;
+    PropagazioneCambi& Propagazione() { return m_cambi.Propagazione(); }
     using PassoPropagazione = SalvataggioTestata::Passo;
     using SostitutoPasso = SalvataggioTestata::Sostituto;
     void SostituisciPasso(PassoPropagazione passo, SostitutoPasso sostituto) {
@@ -361,7 +353,8 @@ private:
 
     // ---- private: operations (OperazioniPaginaTestata, on the controls through OperazioniSuiControlli; the
     // window's own work in frmPrvTest_operazioni*.cpp) ----
-    SalvataggioTestata m_salvataggio{*this};
+    SalvataggioNellaFinestra m_finestraSalvataggio{m_ui, {*this, m_pagina, m_piede, m_cambi, m_messaggio}};
+    SalvataggioTestata m_salvataggio{m_finestraSalvataggio};
     OperazioniSuiControlli m_operazioniSuiControlli{m_ui,
                                                     *this,
                                                     {.aggNonText = [this] { AggNonText(); },
@@ -386,7 +379,7 @@ private:
         m_suiControlli,
         {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
-    CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
+    CambiNellaFinestra m_cambi{m_finestraSalvataggio, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{
         m_ui, [this] { AggNonText(); }, {m_pagina, m_caricamento, m_comandi, m_apriRigheSpese}};
     DocumentoNellaFinestra m_documento{

@@ -12,7 +12,7 @@
 #include "ControlliTestata.h"
 #include "GestPaginaScheda.h"
 #include "ImpostazioniTestata.h"
-#include "SalvataggioTestata.h"
+#include "SalvataggioDiProva.h"
 
 namespace {
 
@@ -21,42 +21,6 @@ using quote_header::ComandiPagina;
 using quote_header::FuocoDopoSpostamento;
 using quote_header::OperazioniPaginaTestata;
 using quote_header::StatoComandi;
-
-// The values the snapshot of a save reads: none are needed but the VAT code, which shows that it was taken.
-class SalvataggioFinto : public quote_header::FinestraSalvataggio {
-public:
-    quote_header::PaginaSchedaTestata* Scheda() override { return nullptr; }
-    quote_header::PropagazioneCambi& Propagazione() override { return propagazione; }
-    bool AggModCambio(bool&) override { return true; }
-    QString Testo(int) const override { return QString(); }
-    void ScriviCasella(int, const QString&) override {}
-    quote_header::TestataPreventivo TestataDaiCampi() const override {
-        quote_header::TestataPreventivo t;
-        t.iva = iva;
-        return t;
-    }
-    quote_header::TestiTestataRighe TestiPerRighe() const override { return {}; }
-    quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return {}; }
-    bool PiedeDovuto() const override { return false; }
-    void PiedeDovuto(bool) override {}
-    void MostraDett() override {}
-    bool AggPiede(bool) override { return true; }
-    void ButtonComando(const QString&) override {}
-    bool ScriviPiede() override { return true; }
-    quote_header::CampiNumerazione Numerazione() const override { return {}; }
-    QString DescrizioneStato() const override { return QString(); }
-    void MostraRifiuto(const QString&) override {}
-    void PortaSulCliente() override {}
-    void MostraRitAcc() override {}
-
-    class : public quote_header::TestataCambiata {
-    public:
-        quote_header::ValoriCambiTestata ValoriCambi() const override { return {}; }
-        std::pair<qint16, qint32> ChiaveCambi() const override { return {2024, 1}; }
-    } cambi;
-    quote_header::PropagazioneCambi propagazione{cambi};
-    QString iva;
-};
 
 // The header window as the call-backs reach it: its boxes by index, its page state, and every step it is asked for,
 // in order.
@@ -227,7 +191,7 @@ TEST_F(OperazioniPagina, SenzaControllerNienteDopo) {
 // A stored quote shown is decoded whole and gets its rows (and the documents made from it on their page); a new
 // one its instalments and VAT; both lose the last quote's message and are snapshotted.
 TEST_F(OperazioniPagina, UnPreventivoMostrato) {
-    s.iva = QStringLiteral("22");
+    s.testata.testata.iva = QStringLiteral("22");
     f.stato = StatoScheda::Memorizzato;
     f.testi[CampoTestata::Stato] = QStringLiteral("P");
     f.pagina = 5;
@@ -237,7 +201,7 @@ TEST_F(OperazioniPagina, UnPreventivoMostrato) {
     EXPECT_EQ(salvataggio.Base().iva, QStringLiteral("22"));
 
     f.eventi.clear();
-    s.iva = QStringLiteral("10");
+    s.testata.testata.iva = QStringLiteral("10");
     f.stato = StatoScheda::Inserimento;
     f.testi.clear();
     f.pagina = 0;

@@ -1,25 +1,21 @@
-// The saves of the header's quote without the header window: the commands of each page state, the retry of an
-// insert whose number was taken, and a stored quote's save inside the page controller's transaction on both
-// engines, with stand-in steps writing quote 2024/1 of the demo company.
+// The saves of the header's quote without a window: the commands of each page state, the checks before the write,
+// the retry of an insert whose number was taken, and a stored quote's save inside the page controller's transaction
+// on both engines, with stand-in steps writing quote 2024/1 of the demo company.
 #include "SalvataggioTestata.h"
 
 #include <QSqlQuery>
 #include <optional>
 
-#include "ControlliTestata.h"
-#include "DialoghiScriptati.h"
+#include "DittaDemoServizi.h"
 #include "ErroreEsecuzione.h"
-#include "GestPaginaScheda.h"
 #include "GuardiaTransazione.h"
-#include "PaginaSchedaTestata.h"
-#include "ProgrammaDiProva.h"
+#include "SalvataggioDiProva.h"
 
 namespace {
 
 using quote_header::ComandiStato;
 using quote_header::EsitoScrittura;
 using quote_header::SalvataggioTestata;
-namespace CampoTestata = quote_header::CampoTestata;
 using Passo = SalvataggioTestata::Passo;
 
 // "Dettaglio" with a quote in hand; "Spese" and "Stampa" only once it is stored; the currency only while it can
@@ -62,68 +58,20 @@ TEST(DopoScritturaFallita, SoloLaChiaveDuplicataDiUnNuovoPreventivoRitenta) {
     }
 }
 
-// The header's values the propagation would read: none are needed, every step stands in.
-class CambiFinti : public quote_header::TestataCambiata {
-public:
-    quote_header::ValoriCambiTestata ValoriCambi() const override { return {}; }
-    std::pair<qint16, qint32> ChiaveCambi() const override { return {2024, 1}; }
-};
-
-// The header as the save reaches it: a stored quote with VAT 22 and a payment discount typed since the snapshot.
-class TestataFinta : public quote_header::FinestraSalvataggio {
-public:
-    quote_header::PaginaSchedaTestata* Scheda() override { return &pagina; }
-    quote_header::PropagazioneCambi& Propagazione() override { return propagazione; }
-    bool AggModCambio(bool&) override { return true; }
-    QString Testo(int campo) const override { return testi.value(campo); }
-    void ScriviCasella(int, const QString&) override {}
-    quote_header::TestataPreventivo TestataDaiCampi() const override {
-        quote_header::TestataPreventivo t;
-        t.iva = QStringLiteral("22");
-        t.scontoPag = QStringLiteral("5");
-        t.percRitAcc = percRitAcc;
-        return t;
-    }
-    quote_header::TestiTestataRighe TestiPerRighe() const override { return {}; }
-    quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return {}; }
-    bool PiedeDovuto() const override { return false; }
-    void PiedeDovuto(bool) override {}
-    void MostraDett() override { eventi << QStringLiteral("griglia"); }
-    bool AggPiede(bool) override {
-        eventi << QStringLiteral("piede");
-        return true;
-    }
-    void ButtonComando(const QString& psKey) override { eventi << psKey; }
-    bool ScriviPiede() override {
-        eventi << QStringLiteral("piede scritto");
-        return piedeScritto;
-    }
-    quote_header::CampiNumerazione Numerazione() const override { return {}; }
-    QString DescrizioneStato() const override { return QStringLiteral("Evaso"); }
-    void MostraRifiuto(const QString& testo) override { eventi << testo; }
-    void PortaSulCliente() override { eventi << QStringLiteral("cliente"); }
-    void MostraRitAcc() override { eventi << QStringLiteral("ritenuta"); }
-
-    quote_header::PaginaSchedaTestata pagina;
-    CambiFinti cambi;
-    quote_header::PropagazioneCambi propagazione{cambi};
-    QStringList eventi;
-    QMap<int, QString> testi{{CampoTestata::ScontoPag, QStringLiteral("5")}};
-    double percRitAcc = 0;
-    bool piedeScritto = true;
-};
-
-class SalvataggioProva : public ProvaDittaDemo {
+class SalvataggioProva : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();
+        // a stored quote with VAT 22 and a payment discount typed since the snapshot
+        finestra.testata.testata.iva = QStringLiteral("22");
+        finestra.testata.testata.scontoPag = QStringLiteral("5");
     }
     // The questions answered yes, and the save's transaction open as the page controller opens it.
     void PrimaDellaScrittura() {
-        auto& r = testata.propagazione.risposte;
+        auto& r = finestra.propagazione.risposte;
         r.iva = r.scontoCli = r.scontoPag = true;
         r.provv1 = r.provv2 = 1;
         guardia.emplace(0);
@@ -161,9 +109,8 @@ protected:
                    : QStringLiteral("?");
     }
 
-    TestataFinta testata;
-    SalvataggioTestata salvataggio{testata};
-    DialoghiDiProva dialoghi;
+    SalvataggioFinto finestra;
+    SalvataggioTestata salvataggio{finestra};
     std::optional<GuardiaTransazione> guardia;
 };
 
@@ -184,26 +131,26 @@ TEST_P(SalvataggioProva, UnPassoCheSiFermaAnnullaTuttoIlSalvataggio) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.fermo ? static_cast<int>(*c.fermo) : -1);
-        testata.eventi.clear();
+        finestra.eventi.clear();
         Passi(c.fermo);
         PrimaDellaScrittura();
         ASSERT_TRUE(Scrivi(QStringLiteral("testata")));
         QVariant pvRit;
         salvataggio.DopoSalvataggioMemorizzato(pvRit, {true});
         Concludi(pvRit);
-        const auto& r = testata.propagazione.risposte;
+        const auto& r = finestra.propagazione.risposte;
         EXPECT_EQ(r.iva, c.iva);
         EXPECT_EQ(r.scontoCli, c.scontoCli);
         EXPECT_EQ(r.provv1, c.provv1);
         if (c.fermo) {
             EXPECT_EQ(pvRit, QVariant(1));
             EXPECT_EQ(Nome(), nome);
-            EXPECT_TRUE(testata.eventi.isEmpty()) << testata.eventi.join('|').toStdString();
+            EXPECT_TRUE(finestra.eventi.isEmpty()) << finestra.eventi.join('|').toStdString();
             EXPECT_EQ(salvataggio.Base(), quote_header::FotografiaTestata());
         } else {
             EXPECT_FALSE(pvRit.isValid());
             EXPECT_EQ(Nome(), QStringLiteral("passo 5"));
-            EXPECT_EQ(testata.eventi, (QStringList{"piede", "piede scritto", "griglia"}));
+            EXPECT_EQ(finestra.eventi, (QStringList{"piede", "piede scritto", "griglia"}));
             EXPECT_EQ(salvataggio.Base().iva, QStringLiteral("22"));
             EXPECT_EQ(salvataggio.Base().scontoPag, QStringLiteral("5"));
         }
@@ -214,7 +161,7 @@ TEST_P(SalvataggioProva, UnPassoCheSiFermaAnnullaTuttoIlSalvataggio) {
 // again and the snapshot stays.
 TEST_P(SalvataggioProva, UnPiedeNonScrittoAnnullaTuttoIlSalvataggio) {
     const QString nome = Nome();
-    testata.piedeScritto = false;
+    finestra.piedeScritto = false;
     Passi(std::nullopt);
     PrimaDellaScrittura();
     ASSERT_TRUE(Scrivi(QStringLiteral("testata")));
@@ -223,9 +170,9 @@ TEST_P(SalvataggioProva, UnPiedeNonScrittoAnnullaTuttoIlSalvataggio) {
     Concludi(pvRit);
     EXPECT_EQ(pvRit, QVariant(1));
     EXPECT_EQ(Nome(), nome);
-    EXPECT_EQ(testata.eventi, (QStringList{"piede", "piede scritto"}));
+    EXPECT_EQ(finestra.eventi, (QStringList{"piede", "piede scritto"}));
     EXPECT_EQ(salvataggio.Base(), quote_header::FotografiaTestata());
-    EXPECT_TRUE(testata.propagazione.risposte.iva); // asked again at the next save
+    EXPECT_TRUE(finestra.propagazione.risposte.iva); // asked again at the next save
 }
 
 // A save the controller refused, or whose row was not written: no step runs, the refusal stands.
@@ -244,7 +191,7 @@ TEST_P(SalvataggioProva, UnSalvataggioRifiutatoNonEseguePassi) {
         EXPECT_EQ(pvRit, c.pvRit);
         guardia.reset();
         EXPECT_EQ(Nome(), nome);
-        EXPECT_TRUE(testata.eventi.isEmpty());
+        EXPECT_TRUE(finestra.eventi.isEmpty());
     }
 }
 
@@ -281,50 +228,242 @@ TEST_P(SalvataggioProva, UnErroreDelDatabaseNonLasciaNullaDelSalvataggio) {
     EXPECT_TRUE(Scrivi(QStringLiteral("ancora")));
 }
 
-// The checks before a save of a quote that is not new: a processed quote (told with its state's description) and
-// two equal agents are refused; a withholding typed where the snapshot had none shows its tax before the write.
+// The checks before a save of a quote that is not new: a processed quote (told with its state's description), a state
+// changed under the window (the changes dropped without a question) and two equal agents are refused; a withholding
+// typed where the snapshot had none shows its tax before the write.
 TEST_P(SalvataggioProva, ISalvataggiRifiutatiPrimaDellaScrittura) {
     const struct {
-        const char *stato, *agente1, *agente2;
+        const char *stato, *memorizzato, *agente1, *agente2;
         double percRitAcc;
         bool rifiutato;
         const char* messaggio;
         QStringList eventi;
     } casi[] = {
-        {"E", "", "", 0, true, "Impossibile Salvare Preventivo con stato Evaso", {}},
-        {" e ", "", "", 0, true, "Impossibile Salvare Preventivo con stato Evaso", {}},
-        {"", "AG1", "ag1 ", 0, true, "ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI", {}},
-        {"", "AG1", "AG2", 0, false, "", {}},
-        {"", "", "", 20, false, "", {"piede", "ritenuta"}},
+        {"E", "E", "", "", 0, true, "Impossibile Salvare Preventivo con stato Evaso", {}},
+        {" e ", "E", "", "", 0, true, "Impossibile Salvare Preventivo con stato Evaso", {}},
+        {"P", "", "", "", 0, true, "Cambiato lo stato, impossibile salvare", {"annulla"}},
+        {"", "P", "", "", 0, true, "Cambiato lo stato, impossibile salvare", {"annulla"}},
+        {"p ", "P", "", "", 0, false, "", {}},
+        {"",
+         "",
+         "AG1",
+         "ag1 ",
+         0,
+         true,
+         "ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI",
+         {}},
+        {"", "", "AG1", "AG2", 0, false, "", {}},
+        {"", "", "", "", 20, false, "", {"piede", "ritenuta"}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.messaggio);
-        dialoghi->Azzera();
-        testata.eventi.clear();
-        testata.testi[CampoTestata::Stato] = QString::fromLatin1(c.stato);
-        testata.testi[CampoTestata::Agente1] = QString::fromLatin1(c.agente1);
-        testata.testi[CampoTestata::Agente2] = QString::fromLatin1(c.agente2);
-        testata.percRitAcc = c.percRitAcc;
+        finestra.messaggi.clear();
+        finestra.eventi.clear();
+        auto& t = finestra.testata.testata;
+        t.stato = QString::fromLatin1(c.stato);
+        finestra.memorizzata->stato = QString::fromLatin1(c.memorizzato);
+        t.agente1 = QString::fromLatin1(c.agente1);
+        t.agente2 = QString::fromLatin1(c.agente2);
+        t.percRitAcc = c.percRitAcc;
         EXPECT_EQ(salvataggio.ControlloSalvataggio(), c.rifiutato ? QVariant(1) : QVariant());
-        EXPECT_EQ(dialoghi->testi(), *c.messaggio ? QStringList{QString::fromLatin1(c.messaggio)} : QStringList());
-        EXPECT_EQ(testata.eventi, c.eventi);
+        EXPECT_EQ(finestra.messaggi, *c.messaggio ? QStringList{QString::fromLatin1(c.messaggio)} : QStringList());
+        EXPECT_EQ(finestra.eventi, c.eventi);
     }
 }
 
-// A printed number needs its date and the other way round; with neither, and none before, nothing is looked up.
-TEST_P(SalvataggioProva, NumeroEDataDelDocumentoInsieme) {
+// A quote numbered 0, or a new one without a number, takes the next number of its year (2024/6 is the demo
+// company's last); a stored quote without a number is left as it is; a withholding on a new quote waits for its
+// first save.
+TEST_P(SalvataggioProva, UnPreventivoSenzaNumeroPrendeIlProssimo) {
+    const struct {
+        int stato;
+        const char* numero;
+        QStringList eventi;
+    } casi[] = {
+        {StatoScheda::Memorizzato, " 0 ", {"numero 7"}},
+        {StatoScheda::Inserimento, "0", {"numero 7"}},
+        {StatoScheda::Inserimento, "", {"numero 7"}},
+        {StatoScheda::Memorizzato, "", {}},
+        {StatoScheda::Inserimento, "12", {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.stato) + "/" + c.numero);
+        finestra.eventi.clear();
+        finestra.stato = c.stato;
+        finestra.testata.testi.anno = QStringLiteral("2024");
+        finestra.testata.testi.numRif = QString::fromLatin1(c.numero);
+        finestra.testata.testata.percRitAcc = 20;
+        finestra.memorizzata->stato.clear();
+        EXPECT_EQ(salvataggio.ControlloSalvataggio(), QVariant());
+        // a stored quote's withholding typed since the snapshot shows its tax too
+        const QStringList ritenuta =
+            c.stato == StatoScheda::Inserimento ? QStringList() : QStringList{"piede", "ritenuta"};
+        EXPECT_EQ(finestra.eventi, c.eventi + ritenuta);
+    }
+}
+
+// The customer and the reference date before a write: without a customer account nor a name the user is put on
+// the customer box; a date beyond the working date (20/05/2024) is refused on a new quote, and on a stored one
+// only when it changed from the stored date.
+TEST_P(SalvataggioProva, ClienteEDataPrimaDellaScrittura) {
+    const QString senzaCliente = QStringLiteral("Inserire un riferimento ad un cliente");
+    const QString dataOltre = QStringLiteral("Data superiore alla data odierna");
+    const struct {
+        const char* nome;
+        int stato;
+        const char *conto, *nome1;
+        QDate data;
+        std::optional<quote_header::TestataMemorizzata> memorizzata;
+        QVariant rifiuto;
+        QStringList eventi;
+    } casi[] = {
+        {"senza cliente",
+         StatoScheda::Memorizzato,
+         "",
+         " ",
+         QDate(2024, 1, 2),
+         {},
+         "Intest",
+         {senzaCliente, "cliente"}},
+        {"solo il nome", StatoScheda::Inserimento, "", "Marini", QDate(2024, 1, 2), {}, {}, {}},
+        {"nuovo oltre la data",
+         StatoScheda::Inserimento,
+         "06-01-0001",
+         "",
+         QDate(2024, 5, 21),
+         {},
+         "DataRif",
+         {dataOltre}},
+        {"nuovo alla data", StatoScheda::Inserimento, "06-01-0001", "", QDate(2024, 5, 20), {}, {}, {}},
+        {"memorizzato con la sua data",
+         StatoScheda::Memorizzato,
+         "06-01-0001",
+         "",
+         QDate(2024, 5, 21),
+         quote_header::TestataMemorizzata{false, QDate(2024, 5, 21), ""},
+         {},
+         {}},
+        {"memorizzato con la data cambiata",
+         StatoScheda::Memorizzato,
+         "06-01-0001",
+         "",
+         QDate(2024, 5, 21),
+         quote_header::TestataMemorizzata{false, QDate(2024, 5, 1), ""},
+         "DataRif",
+         {dataOltre}},
+        {"memorizzato senza data, data scritta",
+         StatoScheda::Memorizzato,
+         "06-01-0001",
+         "",
+         QDate(2024, 5, 21),
+         quote_header::TestataMemorizzata{},
+         "DataRif",
+         {dataOltre}},
+        {"senza riga memorizzata", StatoScheda::Memorizzato, "06-01-0001", "", QDate(2024, 5, 21), {}, {}, {}},
+        {"in ricerca", StatoScheda::Ricerca, "", "", QDate(2024, 5, 21), {}, {}, {}},
+        {"senza controller", -1, "", "", QDate(2024, 5, 21), {}, {}, {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        finestra.eventi.clear();
+        finestra.messaggi.clear();
+        finestra.stato = c.stato;
+        finestra.memorizzata = c.memorizzata;
+        finestra.testata.testata.intestatario = QString::fromLatin1(c.conto);
+        finestra.testata.testi.ragSocVista = QString::fromLatin1(c.nome1);
+        finestra.testata.testata.data = c.data;
+        finestra.testata.testi.dataRif = c.data.toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(salvataggio.ControlloPrimaDiScrivere({0}), c.rifiuto);
+        EXPECT_EQ(finestra.eventi, c.eventi);
+        EXPECT_EQ(finestra.messaggi, c.eventi.isEmpty() ? QStringList() : QStringList{c.eventi.first()});
+    }
+    // the controller's own check (pvArray[0] 1) is not the window's
+    finestra.stato = StatoScheda::Inserimento;
+    EXPECT_EQ(salvataggio.ControlloPrimaDiScrivere({1}), QVariant());
+}
+
+// A printed number needs its date and the other way round; with neither, and none before, nothing is looked up. A
+// number already on another quote of the year is asked about: refused unless confirmed. A number beyond the
+// numbering row only warns.
+TEST_P(SalvataggioProva, NumeroEDataDelDocumento) {
+    dbProva->Esegui("UPDATE QuotixTest SET NumDoc = 5, DataDoc = '2024-01-01' WHERE Anno = 2024 AND NumRif = 2");
+    const QString insieme = QStringLiteral("Compilare sia il numero che la data del documento oppure nessuno dei due");
+    const QString doppio = QStringLiteral(
+        "Attenzione: Esiste un altro documento con stesso prefisso, numero e anno documento|Conferma|Annulla");
     const struct {
         const char *numero, *data;
+        QList<int> risposte;
         bool rifiutato;
-    } casi[] = {{"12", "", true}, {"", "20/05/2024", true}, {"", "", false}};
+        QStringList messaggi, domande;
+    } casi[] = {
+        {"12", "", {}, true, {insieme}, {}},
+        {"", "20/05/2024", {}, true, {insieme}, {}},
+        {"", "", {}, false, {}, {}},
+        {"5", "01/01/2024", {1}, false, {}, {doppio}},
+        {"5", "01/01/2024", {2}, true, {}, {doppio}},
+        {"9",
+         "01/01/2024",
+         {},
+         false,
+         {"Attenzione: Dati successivi a quelli contenuti nel numeratore:\r\nNumero: 6\r\nData: 01/01/2024"},
+         {}},
+    };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.numero) + "/" + c.data);
-        dialoghi->Azzera();
-        testata.testi[CampoTestata::NumDoc] = QString::fromLatin1(c.numero);
-        testata.testi[CampoTestata::DataDoc] = QString::fromLatin1(c.data);
+        finestra.messaggi.clear();
+        finestra.domande.clear();
+        finestra.risposte = c.risposte;
+        auto& t = finestra.testata;
+        t.testata.anno = 2024;
+        t.testata.numero = 1;
+        t.testata.numDoc = QString::fromLatin1(c.numero);
+        t.testi.dataDoc = QString::fromLatin1(c.data);
+        t.testata.dataDoc = QDate::fromString(t.testi.dataDoc, QStringLiteral("dd/MM/yyyy"));
         EXPECT_EQ(salvataggio.ControlloNumero(), c.rifiutato ? QVariant(1) : QVariant());
-        EXPECT_EQ(dialoghi->testi().size(), c.rifiutato ? 1 : 0);
+        EXPECT_EQ(finestra.messaggi, c.messaggi);
+        EXPECT_EQ(finestra.domande, c.domande);
     }
+}
+
+// An insert whose number another workstation took is written again under the next number, until the tenth attempt
+// gives up; any other error, or a stored quote's, is left to the controller.
+TEST_P(SalvataggioProva, UnNumeroPresoRitentaColSuccessivo) {
+    finestra.stato = StatoScheda::Inserimento;
+    finestra.testata.testata.numero = 7;
+    salvataggio.IniziaScrittura();
+    for (int tentativo = 1; tentativo < quote_header::kTentativiInserimento; ++tentativo) {
+        QVariant pvRit;
+        salvataggio.DopoScrittura(pvRit, {0, 0, static_cast<qlonglong>(NumeriErrore::ChiaveDuplicata)});
+        ASSERT_EQ(pvRit, QVariant(4));
+        EXPECT_EQ(salvataggio.Tentativi(), tentativo + 1);
+    }
+    EXPECT_EQ(finestra.testata.testata.numero, 16);
+    EXPECT_EQ(finestra.eventi.last(), "numero 16");
+    QVariant pvRit;
+    salvataggio.DopoScrittura(pvRit, {0, 0, static_cast<qlonglong>(NumeriErrore::ChiaveDuplicata)});
+    EXPECT_EQ(pvRit, QVariant(2));
+    EXPECT_EQ(finestra.messaggi, QStringList{"Impossibile inserire i dati"});
+    EXPECT_EQ(finestra.testata.testata.numero, 16);
+
+    finestra.eventi.clear();
+    salvataggio.IniziaScrittura();
+    for (const auto& [stato, errore] : {std::pair{StatoScheda::Inserimento, 3200L},
+                                        std::pair{StatoScheda::Memorizzato, NumeriErrore::ChiaveDuplicata}}) {
+        finestra.stato = stato;
+        QVariant nulla;
+        salvataggio.DopoScrittura(nulla, {0, 0, static_cast<qlonglong>(errore)});
+        EXPECT_FALSE(nulla.isValid());
+    }
+    EXPECT_TRUE(finestra.eventi.isEmpty());
+    EXPECT_EQ(salvataggio.Tentativi(), 1);
+}
+
+// The controller's own error on the header row's write is what the save answers, once told.
+TEST_P(SalvataggioProva, LErroreDiScritturaDelControllerPrevale) {
+    finestra.erroreDiScrittura = QVariant(3);
+    QVariant pvRit;
+    salvataggio.DopoSalvataggioMemorizzato(pvRit, {false});
+    EXPECT_EQ(pvRit, QVariant(3));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(SalvataggioProva);

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "ErroreEsecuzione.h"
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 

@@ -20,6 +20,18 @@ struct FotografiaTestata {
 FotografiaTestata Fotografa(const TestataPreventivo& testata, const TestiTestataRighe& testi,
                             const QString& scoPagSuDett, const DecodificheTestataRighe& decodifiche);
 
+// The header as a save reads it: the header model, the texts its boxes show, the hidden "S"/"N" text of its
+// payment-discount flag and what the decoders keep.
+struct TestataInSalvataggio {
+    TestataPreventivo testata;
+    TestiTestataRighe testi;
+    QString scoPagSuDett;
+    DecodificheTestataRighe decodifiche;
+};
+inline FotografiaTestata Fotografa(const TestataInSalvataggio& t) {
+    return Fotografa(t.testata, t.testi, t.scoPagSuDett, t.decodifiche);
+}
+
 // The values the carrying of a save's changes works from: the header now (`ora`, taken from the header model as
 // its snapshot is) against the snapshot `base` of its last load or save, with the commission kinds, the currency
 // and its VAT-free payment-discount flag of `testata`, and the currency's operator and decimals the decoders keep.

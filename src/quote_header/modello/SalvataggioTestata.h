@@ -1,20 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 #include "CambiTestata.h"
-#include "ContestoRighe.h"
-#include "NumerazionePreventivo.h"
+#include "MessaggiServizio.h"
 #include "PropagazioneCambi.h"
-#include "TestataPreventivo.h"
 
 namespace quote_header {
-
-class PaginaSchedaTestata;
 
 // What the toolbar and the currency boxes allow in a page state (StatoScheda).
 struct ComandiStato {
@@ -35,40 +33,47 @@ enum class EsitoScrittura { Nulla, Ritenta, Rinuncia };
 EsitoScrittura DopoScritturaFallita(long errore, int stato, int tentativi);
 inline constexpr int kTentativiInserimento = 10;
 
-// The header window as the saves of its quote reach it.
-class FinestraSalvataggio {
-public:
-    virtual ~FinestraSalvataggio() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // The carrying of the header changes into the stored rows and expenses.
-    virtual PropagazioneCambi& Propagazione() = 0;
-    // The exchange rate's step, with its progress window.
-    virtual bool AggModCambio(bool& pbModifDett) = 0;
-    // The quote shown and what the decoders keep of it.
-    virtual QString Testo(int campo) const = 0;
-    virtual void ScriviCasella(int campo, const QString& testo) = 0;
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    virtual TestiTestataRighe TestiPerRighe() const = 0;
-    virtual DecodificheTestataRighe DecodifichePerRighe() const = 0;
-    // The footer is due because the standard expenses of a first save changed the stored expenses.
-    virtual bool PiedeDovuto() const = 0;
-    virtual void PiedeDovuto(bool dovuto) = 0;
-    // What follows a save: the grid read again, the footer recomputed, a command word run as the user's.
-    virtual void MostraDett() = 0;
-    virtual bool AggPiede(bool pbSoloImpRitAcc) = 0;
-    virtual void ButtonComando(const QString& psKey) = 0;
-    // The footer just worked out written over the header, inside the save under way; false when the write
-    // failed, the user told why.
-    virtual bool ScriviPiede() = 0;
+// The quote as its page controller holds it stored.
+struct TestataMemorizzata {
+    bool dataRifNulla = true; // the stored date is Null
+    QDate dataRif;
+    QString stato;
+};
 
-    // The checks before a write: the boxes the numbering reads and writes, the state's description, a refusal
-    // told in the status bar too, the user put on the customer box, and the withholding tax shown anew.
-    virtual CampiNumerazione Numerazione() const = 0;
+// The header window as the saves of its quote reach it; its questions (Chiedi) are the user's to answer.
+class FinestraSalvataggio : public util::DomandeServizio {
+public:
+    // The page state (StatoScheda); -1 once the window has released its page controller.
+    virtual int StatoPagina() = 0;
+    // The quote as the page controller holds it stored; none while it holds no stored row.
+    virtual std::optional<TestataMemorizzata> Memorizzata() = 0;
+    // The header as the window's boxes hold it.
+    virtual TestataInSalvataggio Testata() const = 0;
+    // The carrying of the header changes into the stored rows and expenses; the exchange rate's step runs with
+    // its progress window.
+    virtual PropagazioneCambi& Propagazione() = 0;
+    virtual bool AggModCambio(bool& pbModifDett) = 0;
+    // The reference number the quote takes, written into its box.
+    virtual void MostraNumero(long numero) = 0;
+    // The footer: due later (the totals could not be worked out), worked out again, written over the header
+    // inside the save under way (false when the write failed, the user told why), its withholding tax shown anew.
+    virtual void PiedeDovuto(bool dovuto) = 0;
+    virtual bool AggPiede(bool pbSoloImpRitAcc) = 0;
+    virtual bool ScriviPiede() = 0;
+    virtual void MostraRitAcc() = 0;
+    // The rows grid read again.
+    virtual void MostraDett() = 0;
+    // The page controller's changes dropped without its own question.
+    virtual void AnnullaSenzaDomanda() = 0;
+    // The page controller's own error on the header row's write, told to the user: its answer for the
+    // controller; none when the row was written.
+    virtual std::optional<QVariant> ErroreDiScrittura() = 0;
+    // The state's description; a refusal told in the status bar too; the user put on the customer box.
     virtual QString DescrizioneStato() const = 0;
     virtual void MostraRifiuto(const QString& testo) = 0;
     virtual void PortaSulCliente() = 0;
-    virtual void MostraRitAcc() = 0;
+    // What the user must be told, shown when it happens.
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };
 
 // The saves of the header's quote around the page controller's write: the change snapshot, the questions and the
@@ -114,6 +119,10 @@ public:
     void SostituisciPasso(Passo passo, Sostituto sostituto);
 
 private:
+    // `testo` told in the program's message dialog, at once.
+    void comunica(const QString& testo);
+    // A step of the propagation whose errors come back as messages, shown once it has ended.
+    bool conMessaggi(const std::function<bool(util::MessaggiServizio&)>& passo);
     bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
     bool passo(Passo quale, bool& pbModifDett, bool& pbAggPiede);
     // The footer worked out and written over the header inside the save; a failed write fails the save.

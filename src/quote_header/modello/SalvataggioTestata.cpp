@@ -1,15 +1,12 @@
 // The saves of the header's quote around the page controller's write.
 #include "SalvataggioTestata.h"
 
-#include "ControlliTestata.h"
 #include "ErroreEsecuzione.h"
-#include "GestPaginaScheda.h"
-#include "MessaggiServizio.h"
-#include "PaginaSchedaTestata.h"
-#include "UtilGenerali.h"
-#include "ControlliCampo.h"
 #include "Globali.h"
-#include "frmMsgCom.h"
+#include "NumerazionePreventivo.h"
+#include "OperazioniScheda.h"
+#include "UtilGenerali.h"
+#include "ValoriCampo.h"
 
 namespace quote_header {
 
@@ -17,18 +14,6 @@ namespace {
 
 bool Diversi(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) != 0;
-}
-
-int Messaggio(const QString& testo) {
-    return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"));
-}
-
-// A step of the propagation that reports its errors as messages, shown here once it has ended.
-bool ConMessaggi(const std::function<bool(util::MessaggiServizio&)>& passo) {
-    util::MessaggiServizio messaggi;
-    const bool riuscito = passo(messaggi);
-    util::MostraMessaggi(messaggi);
-    return riuscito;
 }
 
 // The commands of each page state; a state not named allows none of them.
@@ -59,33 +44,40 @@ EsitoScrittura DopoScritturaFallita(long errore, int stato, int tentativi) {
     return tentativi >= kTentativiInserimento ? EsitoScrittura::Rinuncia : EsitoScrittura::Ritenta;
 }
 
+void SalvataggioTestata::comunica(const QString& testo) {
+    m_finestra.MostraMessaggi({util::Comunicazione(testo)});
+}
+
+bool SalvataggioTestata::conMessaggi(const std::function<bool(util::MessaggiServizio&)>& passo) {
+    util::MessaggiServizio messaggi;
+    const bool riuscito = passo(messaggi);
+    m_finestra.MostraMessaggi(messaggi);
+    return riuscito;
+}
+
 QVariant SalvataggioTestata::ControlloPrimaDiScrivere(const QVariantList& pvArray) {
     FinestraSalvataggio& f = m_finestra;
-    PaginaSchedaTestata* ctrl = f.Scheda();
-    if (pvArray.value(0).toInt() == 1 || !ctrl || ctrl->StatoPagina() == StatoScheda::Ricerca)
+    const int stato = f.StatoPagina();
+    if (pvArray.value(0).toInt() == 1 || stato < 0 || stato == StatoScheda::Ricerca)
         return {};
-    auto rifiuta = [&f](const QString& testo) {
-        Messaggio(testo);
+    auto rifiuta = [this, &f](const QString& testo) {
+        comunica(testo);
         f.MostraRifiuto(testo);
     };
-    if (ggUtil().EVuoto(f.Testo(CampoTestata::Intestatario)) &&
-        ggUtil().EVuoto(f.Testo(CampoTestata::RagSocCliVista))) {
+    const TestataInSalvataggio t = f.Testata();
+    if (ggUtil().EVuoto(t.testata.intestatario) && ggUtil().EVuoto(t.testi.ragSocVista)) {
         rifiuta(QStringLiteral("Inserire un riferimento ad un cliente"));
         // "Intest" names no registered field: the window itself puts the user on the customer box
         f.PortaSulCliente();
         return QStringLiteral("Intest");
     }
-    const QDate data = f.TestataDaiCampi().data;
-    bool daControllare = ctrl->StatoPagina() == StatoScheda::Inserimento;
-    if (!daControllare && !ctrl->HandleDati().isEmpty()) {
-        const QString handle = ctrl->HandleDati();
-        const QVariant memorizzata = ctrl->AccessoDati().ValoreCampoGrezzo(handle, QStringLiteral("DataRif"));
-        const bool vuota = ggUtil().EVuoto(f.Testo(CampoTestata::DataRif));
-        if (memorizzata.isNull())
-            daControllare = !vuota;
-        else
-            daControllare =
-                vuota || ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("DataRif")).toDate() != data;
+    const QDate data = t.testata.data;
+    bool daControllare = stato == StatoScheda::Inserimento;
+    if (!daControllare) {
+        if (const std::optional<TestataMemorizzata> memorizzata = f.Memorizzata()) {
+            const bool vuota = ggUtil().EVuoto(t.testi.dataRif);
+            daControllare = memorizzata->dataRifNulla ? !vuota : vuota || memorizzata->dataRif != data;
+        }
     }
     if (daControllare && data > shell::globali().gdDataLavoro) {
         rifiuta(QStringLiteral("Data superiore alla data odierna"));
@@ -95,50 +87,48 @@ QVariant SalvataggioTestata::ControlloPrimaDiScrivere(const QVariantList& pvArra
 }
 
 QVariant SalvataggioTestata::ControlloNumero() {
-    const FinestraSalvataggio& f = m_finestra;
-    const QString numDoc = f.Testo(CampoTestata::NumDoc), dataDoc = f.Testo(CampoTestata::DataDoc);
+    const TestataInSalvataggio t = m_finestra.Testata();
+    const QString &numDoc = t.testata.numDoc, &dataDoc = t.testi.dataDoc;
     const bool senzaNumero = ggUtil().EVuoto(numDoc);
     if (senzaNumero != ggUtil().EVuoto(dataDoc)) {
-        Messaggio(QStringLiteral("Compilare sia il numero che la data del documento oppure nessuno dei due"));
+        comunica(QStringLiteral("Compilare sia il numero che la data del documento oppure nessuno dei due"));
         return 1;
     }
-    if ((!senzaNumero || Diversi(numDoc, m_base.numDoc) || Diversi(dataDoc, m_base.dataDoc)) &&
-        NonValeNumDoc(f.Numerazione()).toBool())
+    if (senzaNumero && !Diversi(numDoc, m_base.numDoc) && !Diversi(dataDoc, m_base.dataDoc))
+        return {};
+    const EsitoNumeroDocumento esito =
+        NonValeNumDoc({t.testata.anno, t.testata.numero, t.testata.numDoc, t.testata.dataDoc});
+    m_finestra.MostraMessaggi(esito.messaggi);
+    // the same number on another quote stands only when the user confirms it
+    if (esito.domanda && m_finestra.Chiedi(*esito.domanda) != 1)
         return 1;
     return {};
 }
 
 QVariant SalvataggioTestata::ControlloSalvataggio() {
     FinestraSalvataggio& f = m_finestra;
-    PaginaSchedaTestata* ctrl = f.Scheda();
-    const QString stato = f.Testo(CampoTestata::Stato);
+    const TestataInSalvataggio t = f.Testata();
+    const QString stato = t.testata.stato;
     if (!Diversi(stato.trimmed(), QStringLiteral("E"))) {
-        Messaggio(QStringLiteral("Impossibile Salvare Preventivo con stato ") + f.DescrizioneStato());
+        comunica(QStringLiteral("Impossibile Salvare Preventivo con stato ") + f.DescrizioneStato());
         return 1;
     }
-    const QString memorizzato =
-        ctrl->HandleDati().isEmpty()
-            ? QString()
-            : ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("Stato")).toString();
+    const std::optional<TestataMemorizzata> memorizzata = f.Memorizzata();
+    const QString memorizzato = memorizzata ? memorizzata->stato : QString();
     if (Diversi(memorizzato.trimmed(), stato.trimmed())) {
-        Messaggio(QStringLiteral("Cambiato lo stato, impossibile salvare"));
-        // "MsgAnn" at "N" makes "Annulla" drop the changes without a question of its own
-        const QVariant msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"));
-        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
-        f.ButtonComando(QStringLiteral("Annulla"));
-        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
+        comunica(QStringLiteral("Cambiato lo stato, impossibile salvare"));
+        f.AnnullaSenzaDomanda();
         return 1;
     }
-    if (f.Testo(CampoTestata::NumRif).trimmed() == QLatin1String("0") ||
-        (ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().EVuoto(f.Testo(CampoTestata::NumRif))))
-        RicUltNum(f.Numerazione(), true);
-    const QString agente1 = f.Testo(CampoTestata::Agente1).trimmed();
-    if (!agente1.isEmpty() && !Diversi(agente1, f.Testo(CampoTestata::Agente2).trimmed())) {
-        Messaggio(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
+    const bool inserimento = f.StatoPagina() == StatoScheda::Inserimento;
+    if (t.testi.numRif.trimmed() == QLatin1String("0") || (inserimento && ggUtil().EVuoto(t.testi.numRif)))
+        f.MostraNumero(RicUltNum(ggUtil().ValoreInteger(t.testi.anno)));
+    const QString agente1 = t.testata.agente1.trimmed();
+    if (!agente1.isEmpty() && !Diversi(agente1, t.testata.agente2.trimmed())) {
+        comunica(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
         return 1;
     }
-    if (ctrl->StatoPagina() != StatoScheda::Inserimento && m_base.percRitAcc == 0 &&
-        shell::ConfrontaValori(f.TestataDaiCampi().percRitAcc, 0, -8) == 1) {
+    if (!inserimento && m_base.percRitAcc == 0 && shell::ConfrontaValori(t.testata.percRitAcc, 0, -8) == 1) {
         f.AggPiede(true);
         f.MostraRitAcc();
     }
@@ -146,18 +136,14 @@ QVariant SalvataggioTestata::ControlloSalvataggio() {
 }
 
 void SalvataggioTestata::SalDatiBase(bool pbDopoIns) {
-    FinestraSalvataggio& f = m_finestra;
-    PaginaSchedaTestata* ctrl = f.Scheda();
-    const bool vuota = !pbDopoIns && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento;
-    m_base = vuota ? FotografiaTestata{}
-                   : Fotografa(f.TestataDaiCampi(), f.TestiPerRighe(), f.Testo(CampoTestata::ScoPagSuDett),
-                               f.DecodifichePerRighe());
+    const bool vuota = !pbDopoIns && m_finestra.StatoPagina() == StatoScheda::Inserimento;
+    m_base = vuota ? FotografiaTestata{} : Fotografa(m_finestra.Testata());
 }
 
 // The questions come before the save's transaction opens: no answer is awaited inside it.
 void SalvataggioTestata::DomandePrimaDiAggiornare() {
-    m_finestra.Propagazione().ChiediAggiornamenti([](const DomandaCambi& domanda) {
-        return shell::frmMsgCom::msgCom(domanda.testo, domanda.primo, domanda.secondo);
+    m_finestra.Propagazione().ChiediAggiornamenti([this](const DomandaCambi& domanda) {
+        return m_finestra.Chiedi({domanda.testo, {domanda.primo, domanda.secondo}, QString()});
     });
 }
 
@@ -172,18 +158,16 @@ void SalvataggioTestata::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVari
         if (!catenaPropagazione(m_dettModificato, aggPiede)) {
             pvRit = 1;
         } else {
-            const FinestraSalvataggio& f = m_finestra;
-            const bool pagamento = Diversi(f.Testo(CampoTestata::ScoPagSuDett), m_base.scoPagSuDett) ||
-                                   Diversi(f.Testo(CampoTestata::ScontoPag), m_base.scontoPag);
+            const TestataInSalvataggio t = m_finestra.Testata();
+            const bool pagamento =
+                Diversi(t.scoPagSuDett, m_base.scoPagSuDett) || Diversi(t.testata.scontoPag, m_base.scontoPag);
             if (pagamento || aggPiede)
                 memorizzaPiede(pvRit);
         }
     }
     // the controller's own write error (the header row refused) is told here, once
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
-    long errore = ctrl->UltimoErrore(0);
-    if (errore < 0)
-        pvRit = ctrl->GestisciErrore(errore, 0);
+    if (std::optional<QVariant> errore = m_finestra.ErroreDiScrittura())
+        pvRit = *errore;
 }
 
 void SalvataggioTestata::DopoPrimoSalvataggio(QVariant& pvRit) {
@@ -195,7 +179,7 @@ void SalvataggioTestata::DopoPrimoSalvataggio(QVariant& pvRit) {
     f.Propagazione().AggiornaSpesePagamento(modifDett, aggPiede);
     util::MessaggiServizio messaggi;
     f.Propagazione().AggiungiSpeseStandard(aggPiede, messaggi);
-    util::MostraMessaggi(messaggi);
+    f.MostraMessaggi(messaggi);
     if (aggPiede)
         memorizzaPiede(pvRit);
 }
@@ -252,15 +236,15 @@ bool SalvataggioTestata::passo(Passo quale, bool& pbModifDett, bool& pbAggPiede)
     const PropagazioneCambi& p = m_finestra.Propagazione();
     switch (quale) {
     case Passo::Iva:
-        return ConMessaggi([&](auto& messaggi) { return p.AggiornaIva(pbModifDett, pbAggPiede, messaggi); });
+        return conMessaggi([&](auto& messaggi) { return p.AggiornaIva(pbModifDett, pbAggPiede, messaggi); });
     case Passo::ScontoCliente:
-        return ConMessaggi([&](auto& messaggi) { return p.AggiornaScontoCliente(pbModifDett, pbAggPiede, messaggi); });
+        return conMessaggi([&](auto& messaggi) { return p.AggiornaScontoCliente(pbModifDett, pbAggPiede, messaggi); });
     case Passo::Provvigioni:
-        return ConMessaggi([&](auto& messaggi) { return p.AggiornaProvvigioni(pbModifDett, messaggi); });
+        return conMessaggi([&](auto& messaggi) { return p.AggiornaProvvigioni(pbModifDett, messaggi); });
     case Passo::SpesePagamento:
         return p.AggiornaSpesePagamento(pbModifDett, pbAggPiede);
     case Passo::SpesaCliente:
-        return ConMessaggi([&](auto& messaggi) { return p.AggiornaSpesaCliente(pbModifDett, pbAggPiede, messaggi); });
+        return conMessaggi([&](auto& messaggi) { return p.AggiornaSpesaCliente(pbModifDett, pbAggPiede, messaggi); });
     case Passo::Cambio:
         return m_finestra.AggModCambio(pbModifDett);
     }
@@ -278,17 +262,16 @@ void SalvataggioTestata::SostituisciPasso(Passo quale, Sostituto sostituto) {
 // attempts in all; any other database error is the controller's to report.
 void SalvataggioTestata::DopoScrittura(QVariant& pvRit, const QVariantList& pvArray) {
     const long errore = pvArray.value(2).toLongLong();
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
-    switch (DopoScritturaFallita(errore, ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca, m_tentativi)) {
+    switch (DopoScritturaFallita(errore, m_finestra.StatoPagina(), m_tentativi)) {
     case EsitoScrittura::Nulla:
         return;
     case EsitoScrittura::Rinuncia:
         pvRit = 2;
-        shell::frmMsgCom::msgCom(QStringLiteral("Impossibile inserire i dati"), QStringLiteral("&Ok"));
+        comunica(QStringLiteral("Impossibile inserire i dati"));
         return;
     case EsitoScrittura::Ritenta:
         ++m_tentativi;
-        m_finestra.ScriviCasella(CampoTestata::NumRif, QString::number(m_finestra.TestataDaiCampi().numero + 1));
+        m_finestra.MostraNumero(m_finestra.Testata().testata.numero + 1);
         pvRit = 4;
         return;
     }
