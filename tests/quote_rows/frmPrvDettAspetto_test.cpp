@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -81,6 +82,12 @@ protected:
                     << etichetta->objectName().toStdString() << ": " << etichetta->text().toStdString();
             }
         }
+        // the search button's caption whole, clear of the article's caption beside it
+        const QPushButton* ricerca = f.ComTipoRic();
+        EXPECT_GE(ricerca->width(), ricerca->sizeHint().width()) << ricerca->text().toStdString();
+        const QLabel* articolo = f.label1(Etichetta::Articolo);
+        EXPECT_LT(ricerca->geometry().right(),
+                  articolo->geometry().right() - articolo->fontMetrics().horizontalAdvance(articolo->text()));
         QWidget* fisso = f.findChild<QWidget*>(QStringLiteral("picFisso"));
         ASSERT_NE(fisso, nullptr);
         for (QWidget* w : fisso->findChildren<QWidget*>()) {
@@ -244,6 +251,17 @@ TEST_P(AspettoRighe, UnPreventivoInSolaLetturaSiLeggeIntero) {
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->oiAbilRW(), 0);
     Fotografa(*f, QStringLiteral("solo_lettura"));
+}
+
+// The search by barcode, chosen on its button, names itself whole beside the article at every size.
+TEST_P(AspettoRighe, LaRicercaPerCodiceABarreSiLeggeIntera) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->ComTipoRic()->click();
+    ASSERT_EQ(f->ComTipoRic()->text(), QStringLiteral("Ricerca per Codice a Barre (F9)"));
+    Fotografa(*f, QStringLiteral("ricerca_codice_a_barre"));
+    f->ComTipoRic()->click();
+    EXPECT_EQ(f->ComTipoRic()->text(), QStringLiteral("Ricerca per Codice (F9)"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(AspettoRighe);

@@ -462,6 +462,32 @@ TEST_P(UscitaCampoRiga, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     f->ComTipoRic()->click();
 }
 
+// A barcode whose row is refused on its save (its revenue account wants a cost centre the row has not) is saved
+// once: leaving the code again, unchanged, tries no second save and tells no second refusal.
+TEST_P(UscitaCampoRiga, UnCodiceABarreRifiutatoNonSiSalvaDiNuovo) {
+    Esegui("UPDATE Articoli SET BarCode = '8001234567897' WHERE Articolo = 'MON-27'");
+    Esegui("UPDATE PianoConti SET CdcObblig = 'S', CDC = NULL WHERE Gruppo = '40' AND Mastro = '01' AND "
+           "Conto = '0001'");
+    frmPrvDett* f = ApriConF10(1);
+    ASSERT_NE(f, nullptr);
+    f->ComTipoRic()->click();
+    SalvaAllUscita(true);
+    const QStringList prima = Righe(QStringLiteral("QuotixDettApp"));
+    Premi("Nuovo");
+    Digita(Campo::Quantita, QStringLiteral("1"));
+    pilota->Dialoghi().Azzera();
+    Digita(Campo::Articolo, QStringLiteral("8001234567897"));
+    const QStringList rifiuto = pilota->Dialoghi().testi();
+    EXPECT_FALSE(rifiuto.isEmpty()); // the save was tried and refused
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Fuoco(Campo::Articolo);
+    QTest::keyClick(f->txt(Campo::Articolo), Qt::Key_Tab);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(pilota->Dialoghi().testi(), rifiuto);
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), prima);
+    f->ComTipoRic()->click();
+}
+
 // A code left on a new row saves nothing outside that rule: with the search by code chosen on the search button, or
 // with the save on leaving off; the article is loaded all the same.
 TEST_P(UscitaCampoRiga, UnCodiceNonSalvaFuoriDallaRicercaPerCodiceABarre) {

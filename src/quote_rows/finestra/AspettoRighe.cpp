@@ -266,10 +266,12 @@ void AspettoRighe::costruisciRiga(QWidget* p) {
     comTipoRic->setObjectName(QStringLiteral("ComTipoRic"));
     comTipoRic->setAutoDefault(false);
     comTipoRic->setFocusPolicy(Qt::NoFocus);
-    Posiziona(comTipoRic, 2130, 15, 2310, 315);
-    QLabel* articolo = nuovaEtichetta(p, Etichetta::Articolo, QStringLiteral("Articolo:"), 4500, 45, 800);
+    // wide enough for the longer of its two captions, "Ricerca per Codice a Barre (F9)"; the article's caption
+    // and box make room for it, the box still ending where it did
+    Posiziona(comTipoRic, 2040, 15, 2970, 315);
+    QLabel* articolo = nuovaEtichetta(p, Etichetta::Articolo, QStringLiteral("Articolo:"), 5025, 45, 810);
     articolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovoTxt(p, Campo::Articolo, 5370, 30, 2400);
+    nuovoTxt(p, Campo::Articolo, 5880, 30, 1890);
     nuovoLab(p, Dato::StatoRiga, 7860, 30, 1200);
     QLabel* manuale = nuovaEtichetta(p, Etichetta::ArticoloManuale, QStringLiteral("Articolo Manuale"), 9150, 45, 1600);
     QLabel* modificata =
