@@ -32,12 +32,15 @@ protected:
         g.giNumDecQta = 2;
         g.giNumDecQtaBis = 2;
         g.gbArrUnitIntermedio = false;
-        auto& c = f->Contesto();
-        c.oiNumDecMon = 2;
-        c.oiNumDecMonGes = 2;
-        c.osMoneta = QStringLiteral("Euro");
-        c.obScontoPagInDet = false;
-        c.oiRidPercAgenti = -1;
+        ValoriDiProva();
+    }
+    // Unit prices to the cent (the quote's currency, as stored, keeps four decimals for them).
+    void ValoriDiProva() { f->Contesto().oiNumDecMonGes = 2; }
+    // Quote 1 stored with `valori` and the rows window opened on it again.
+    void Preventivo(const QString& valori) {
+        f = RiapriCon(valori);
+        ASSERT_NE(f, nullptr);
+        ValoriDiProva();
     }
     void Esegui(const QString& sql) {
         QSqlQuery q(Db());
@@ -81,10 +84,12 @@ TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
         {"10", "-2", "", "", false, false, "10-2", "8,2"},
         {"", "0", "4", "", false, false, "4", "4"},
     };
-    f->Contesto().osScontoPag = QStringLiteral("3");
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.totale);
-        f->Contesto().obScontoPagInDet = k.pagInDet;
+        // the quote's payment discount of 3, worked out on its rows or not
+        const QString sulleRighe = k.pagInDet ? QStringLiteral("S") : QStringLiteral("N");
+        if (testata->txt(CampoTestata::ScoPagSuDett)->text() != sulleRighe)
+            Preventivo(QStringLiteral("ScontoPag = '3', ScoPagSuDett = '%1'").arg(sulleRighe));
         f->che(Campo::SoggScontoPag)->setChecked(k.spuntato);
         f->txt(Campo::ScontoArt)->setText(QString::fromLatin1(k.art));
         f->txt(Campo::ScontoCli)->setText(QString::fromLatin1(k.cli));
@@ -125,7 +130,7 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
         const char* modo;
         const char* cliente;
     } const casi[] = {{"P", ""}, {"Q", "5"}};
-    f->Contesto().osScontoClie = QStringLiteral("5");
+    Preventivo(QStringLiteral("ScontoCli = '5'"));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.modo);
         RigaArticolo("SCR-160");
@@ -297,9 +302,8 @@ TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
 }
 
 TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
+    Preventivo(QStringLiteral("Moneta = '%1'").arg(shell::globali().gsCodLira));
     RigaArticolo("MON-27");
-    f->Contesto().osMoneta = shell::globali().gsCodLira;
-    f->Contesto().oiNumDecMonGes = 0;
     testata->Cliente().odZonaSconto = 0;
     testata->Cliente().odZonaScontoLire = 0;
     f->CercaPrezzo();
