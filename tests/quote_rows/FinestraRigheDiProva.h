@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,9 +16,11 @@
 #include "ControlliRighe.h"
 #include "ControlliTestata.h"
 #include "GestConnessioni.h"
+#include "GestPaginaScheda.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "PilotaFinestra.h"
+#include "PaginaSchedaTestata.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
 #include "frmPrincipale.h"
@@ -67,12 +70,54 @@ protected:
         auto* f = static_cast<quote_header::frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
         if (!f)
             return nullptr;
-        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
-        f->txt(CampoTestata::NumRif)->setText(QString::number(numero));
+        testata = f;
+        Cerca(numero);
+        return f;
+    }
+    // The quote `numero` of 2024 asked for on the header, as the user asks for it: a quote shown is let go with
+    // "Annulla", then the number typed and "Ricerca".
+    void Cerca(int numero) {
+        if (testata->Scheda()->StatoPagina() != StatoScheda::Ricerca)
+            pilota->Premi(QStringLiteral("Annulla"));
+        testata->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        testata->txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
-        testata = f;
-        return f;
+    }
+    // The rows window closed with "Chiudi", back on the header: the changes of the row shown, if any, not saved.
+    void ChiudiRighe() {
+        if (righe) {
+            pilota->Dialoghi().Azzera();
+            pilota->Dialoghi().Rispondi(Msg::No);
+            Premi("Chiudi");
+            EXPECT_TRUE(righe.isNull()) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+            pilota->Dialoghi().Azzera();
+        }
+    }
+    // The rows window closed, the header's quote asked for again as it is stored now (the test changed it, or
+    // the data it decodes) and "Dettaglio" pressed: the rows window it opened.
+    quote_rows::frmPrvDett* Riapri() {
+        const int numero = testata->txt(CampoTestata::NumRif)->text().toInt();
+        ChiudiRighe();
+        if (righe)
+            return nullptr;
+        Cerca(numero);
+        return Dettaglio();
+    }
+    // The quote shown stored with `valori` ("Colonna = valore, ..."), as it stands on the database when the user
+    // asks for it, and the rows window opened on it again.
+    quote_rows::frmPrvDett* RiapriCon(const QString& valori) {
+        Esegui(QStringLiteral("UPDATE QuotixTest SET %1 WHERE Anno = 2024 AND NumRif = %2")
+                   .arg(valori, testata->txt(CampoTestata::NumRif)->text()));
+        return Riapri();
+    }
+    // The header's check box `indice` clicked, as the user does, until it is ticked or not as `spuntata` says.
+    void SpuntaTestata(int indice, bool spuntata) {
+        QCheckBox* casella = testata->che(indice);
+        ASSERT_NE(casella, nullptr);
+        if (casella->isChecked() != spuntata)
+            pilota->Clicca(casella->objectName());
+        ASSERT_EQ(casella->isChecked(), spuntata);
     }
     // "Dettaglio" on the header: the rows window it opened.
     quote_rows::frmPrvDett* Apri(int numero) {
@@ -100,6 +145,16 @@ protected:
             PilotaFinestra::Attendi();
         }
         return righe;
+    }
+    // The save on leaving a scanned code switched with Ctrl+Alt+S on the rows grid, as the user does, until it is
+    // `acceso`.
+    void SalvaAllUscita(bool acceso) {
+        if (righe->Contesto().obCodBarLostFocusSalva != acceso) {
+            righe->dbgRiga()->setFocus();
+            PilotaFinestra::Attendi();
+            pilota->Tasto(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        }
+        ASSERT_EQ(righe->Contesto().obCodBarLostFocusSalva, acceso);
     }
     // A toolbar button of the rows window pressed.
     void Premi(const char* parola) {
@@ -155,10 +210,11 @@ protected:
         PilotaFinestra::Attendi();
     }
     GestPaginaRighe& Ctrl() { return *righe->Controller(); }
-    void Esegui(const char* sql) {
+    void Esegui(const QString& sql) {
         QSqlQuery q(Db());
-        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString() << " " << sql;
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << " " << sql.toStdString();
     }
+    void Esegui(const char* sql) { Esegui(QString::fromUtf8(sql)); }
     // The level groups of a level article with a composite barcode: its own code, then 2 digits of size
     // ("02": PROVA-M of PROVA-TG) and 2 of colour ("05": PROVA-ROS of PROVA-CL).
     void GruppiDiLivelliConCodiceABarre() {

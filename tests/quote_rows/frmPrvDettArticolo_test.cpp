@@ -61,9 +61,10 @@ protected:
             primo.menu.ImpostaParametro(QString::fromLatin1(nome), QString::fromLatin1(valore));
     }
 
-    // Opens the window (settings read at its load are set before) and gives it a plain customer quote.
+    // Opens the window (settings read at its load are set before) and gives it a plain customer quote; opened
+    // already, the window is closed and opened again on the quote as stored now.
     void Prepara() {
-        f = Apri(1);
+        f = righe ? Riapri() : Apri(1);
         ASSERT_NE(f, nullptr);
         auto& c = f->Contesto();
         c.oiNumDecMon = 2;
@@ -85,12 +86,7 @@ protected:
         c.oiRidPercAgenti = -1;
         c.osMagazzino = QStringLiteral("01");
         c.osMagaNoGiac.clear();
-        c.osLingua.clear();
-        c.osEstrProv = QStringLiteral("N");
-        c.osEstrProv2 = QStringLiteral("N");
         c.osConaseSocio.clear();
-        c.osDoveStampoDesLung.clear();
-        c.osCauzAttNoSconti.clear();
         testata->Cliente().odZonaSconto = 0;
         testata->Cliente().odZonaScontoLire = 0;
     }
@@ -257,10 +253,10 @@ TEST_P(ArticoloRiga, UnCodiceABarreSiCercaSoloConLaRicercaPerBarre) {
 
 TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
     GestioneLivelli();
+    primo.menu.ImpostaParPersonale(QStringLiteral("Livelli"), QStringLiteral("CodBarLunArt"), QStringLiteral("7"));
     Prepara();
     auto& g = shell::globali();
     g.giRicCodBar = 1;
-    f->Contesto().oiCodBarLunArt = 7;
     NuovaRiga();
     f->txt(Campo::Quantita)->setText(QStringLiteral("3"));
     Digita(QStringLiteral("70012340205"));
@@ -436,12 +432,15 @@ TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
          "Descrizione lunga propria", "S"},
         {"nessuna lingua", "", "PROVA-CONTI", "", "Descrizione lunga propria", "prima", "N", "", "N"},
     };
-    Prepara();
-    NuovaRiga();
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->Contesto().osLingua = QString::fromLatin1(k.lingua);
-        f->Contesto().osDoveStampoDesLung = QString::fromLatin1(k.dove);
+        // the quote's language, and where its document type prints a long description
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Lingua = %1 WHERE Anno = 2024 AND NumRif = 1")
+                   .arg(*k.lingua ? QStringLiteral("'%1'").arg(QLatin1String(k.lingua)) : QStringLiteral("NULL")));
+        Esegui(QStringLiteral("UPDATE FattDocumenti SET DoveStampoDesLung = %1 WHERE FattDocumento = 'PRE'")
+                   .arg(*k.dove ? QLatin1String(k.dove) : QLatin1String("0")));
+        Prepara();
+        NuovaRiga();
         // the notes a row already has, as the row under edit takes them
         for (int i : {Campo::NotaSopra, Campo::NotaSotto})
             f->Legame().ScriviTesto(i, QStringLiteral("prima"));
@@ -472,14 +471,14 @@ TEST_P(ArticoloRiga, ProvvigioniDegliAgentiSecondoIlTipo) {
         {"T", "A", "3", "8", "3", "8"},
         {"N", "T", "", "1,5", "", "1,5"},
     };
-    Prepara();
-    NuovaRiga();
-    f->Contesto().odPercProvv1 = 3;
-    f->Contesto().odPercProvv2 = 1.5;
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.tipo1) + k.tipo2);
-        f->Contesto().osEstrProv = QString::fromLatin1(k.tipo1);
-        f->Contesto().osEstrProv2 = QString::fromLatin1(k.tipo2);
+        // the quote's two agents' percentages and where their commissions come from
+        Esegui(QStringLiteral("UPDATE QuotixTest SET PercProvv1 = 3, PercProvv2 = 1.5, TipoProvv = '%1', TipoProvv2 = "
+                              "'%2' WHERE Anno = 2024 AND NumRif = 1")
+                   .arg(QLatin1String(k.tipo1), QLatin1String(k.tipo2)));
+        Prepara();
+        NuovaRiga();
         Digita(QStringLiteral("PROVA-CONTI"));
         EXPECT_EQ(f->txt(Campo::PercProvv1)->text(), QString::fromLatin1(k.provv1));
         EXPECT_EQ(f->txt(Campo::PercProvv2)->text(), QString::fromLatin1(k.provv2));
@@ -490,9 +489,9 @@ TEST_P(ArticoloRiga, ProvvigioniDegliAgentiSecondoIlTipo) {
 
 TEST_P(ArticoloRiga, UnArticoloCauzioneNonSoggettoAlloScontoPagamento) {
     Esegui("UPDATE Articoli SET Cauzione = 'S' WHERE Articolo = 'PROVA-CONTI'");
+    primo.menu.ImpostaParPersonale(QStringLiteral("Articoli"), QStringLiteral("CauzAttNoSconti"), QStringLiteral("S"));
     Prepara();
     NuovaRiga();
-    f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
     f->che(Campo::SoggScontoPag)->setChecked(true);
     Digita(QStringLiteral("PROVA-CONTI"));
     EXPECT_FALSE(f->che(Campo::SoggScontoPag)->isChecked());
@@ -516,6 +515,8 @@ TEST_P(ArticoloRiga, ConLaPartitaEnseLaDescrizionePrendeLeClassi) {
 // ---- shown mode ------------------------------------------------------------------------------------------------
 
 TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
+    // the first agent's commission of 2 on the whole quote
+    Esegui("UPDATE QuotixTest SET PercProvv1 = 2, TipoProvv = 'T' WHERE Anno = 2024 AND NumRif = 1");
     Prepara();
     ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("SCR-160"));
     f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("123,45"));
@@ -527,8 +528,6 @@ TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
     f->txt(Campo::PercProvv1)->setText(QStringLiteral("4"));
     f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Scrivania su misura"));
     const QStringList prima = Campi();
-    f->Contesto().osEstrProv = QStringLiteral("T");
-    f->Contesto().odPercProvv1 = 2;
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(Campi(), prima);
     EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Scrivania su misura"));

@@ -193,13 +193,14 @@ TEST_P(AspettoRighe, UnaRigaDiComandoTieneIlSuoParametro) {
     Tasto('2', 4);
     EXPECT_FALSE(f->CampoTxt(Campo::NotaSopra)->isVisible());
     EXPECT_FALSE(Ctrl().ModifichePendenti(false) == QStringLiteral("1"));
-    // a read-only quote locks the panel too
-    f->Contesto().osStato = QStringLiteral("E");
-    f->AbilDisabVariaz(true, false);
-    EXPECT_FALSE(f->PicDett(quote_rows::PannelloTipo::Comando)->isEnabled());
-    f->Contesto().osStato.clear();
-    f->AbilDisabVariaz(true, false);
     EXPECT_TRUE(f->PicDett(quote_rows::PannelloTipo::Comando)->isEnabled());
+    // a processed quote locks the panel too
+    f = RiapriCon(QStringLiteral("Stato = 'E'"));
+    ASSERT_NE(f, nullptr);
+    Ctrl().Riposiziona(false, 4);
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("C"));
+    EXPECT_FALSE(f->PicDett(quote_rows::PannelloTipo::Comando)->isEnabled());
 }
 
 // ---- hidden prices ------------------------------------------------------------------------------------------

@@ -42,12 +42,7 @@ protected:
         shell::globali().gsDecodHelpAbil = QStringLiteral("N"); // a code that does not exist opens no list
         f = Apri(1);
         ASSERT_NE(f, nullptr);
-        auto& c = f->Contesto();
-        c.oiNumDecMon = 2;
-        c.oiNumDecMonGes = 2;
-        c.osMoneta = QStringLiteral("Euro");
-        c.osPrzIvato = QStringLiteral("N");
-        c.osDataRif = QStringLiteral("20/05/2024");
+        ValoriDiProva();
         shell::globali().gbArrUnitIntermedio = false;
         // an article of a size group on both levels, one priced 10 and one -5 (with a price that is no longer
         // valid and one not yet valid), a list whose prices include VAT, and two used goods
@@ -71,11 +66,21 @@ protected:
         Esegui("INSERT INTO BeniUsati (BeneUsato, Descrizione, DescLib1) VALUES ('PROVA-BU1', 'Furgone usato', '')");
         Esegui("INSERT INTO BeniUsati (BeneUsato, Descrizione, DescLib1) VALUES ('PROVA-BU2', 'Auto usata', 'S')");
     }
-    void Esegui(const QString& sql) {
-        QSqlQuery q(Db());
-        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << " " << sql.toStdString();
+    // Unit prices to the cent (the quote's currency, as stored, keeps four decimals for them) on the demo's day.
+    void ValoriDiProva() {
+        auto& c = f->Contesto();
+        c.oiNumDecMonGes = 2;
+        c.osDataRif = QStringLiteral("20/05/2024");
     }
-    void Esegui(const char* sql) { Esegui(QString::fromUtf8(sql)); }
+    // Quote 1 stored with its prices with VAT or without (the header lets it change only while the quote has no
+    // rows), and the rows window opened on it again.
+    void PrezziIvati(bool ivati) {
+        if ((testata->txt(CampoTestata::PrezziIvati)->text() == QLatin1String("S")) == ivati)
+            return;
+        f = RiapriCon(ivati ? QStringLiteral("PrezziIvati = 'S'") : QStringLiteral("PrezziIvati = 'N'"));
+        ASSERT_NE(f, nullptr);
+        ValoriDiProva();
+    }
     bool InErrore(int indice) {
         return UtilGenerali::ColoreSfondo(f->CampoTxt(indice)) == shell::globali().glColoreErrore;
     }
@@ -302,25 +307,26 @@ TEST_P(CampiRiga, ConLaRicercaPerCodiceABarreArrivaIlCodiceABarre) {
 TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
     struct Caso {
         const char* nome;
-        const char *articolo, *listino, *settore, *prezzoIvato;
+        const char *articolo, *listino, *settore;
+        bool prezziIvati;
         double zona, iva;
         const char *prezzo, *totale;
     } const casi[] = {
-        {"senza sconto zona", "PROVA-DIECI", "01", "", "N", 0, 22, "10,00", "20,00"},
-        {"zona oltre il prezzo", "PROVA-DIECI", "01", "", "N", 12, 22, "0,00", "0,00"},
-        {"prezzo negativo", "PROVA-RESO", "01", "", "N", 1, 22, "-6,00", "-12,00"},
-        {"settore senza zona", "PROVA-DIECI", "01", "N", "N", 12, 22, "10,00", "20,00"},
-        {"listino ivato, documento netto", "PROVA-DIECI", "PI", "N", "N", 0, 22, "100,00", "200,00"},
-        {"listino netto, documento ivato", "PROVA-DIECI", "01", "N", "S", 0, 22, "12,20", "24,40"},
-        {"listino e documento ivati", "PROVA-DIECI", "PI", "N", "S", 0, 22, "122,00", "244,00"},
+        {"senza sconto zona", "PROVA-DIECI", "01", "", false, 0, 22, "10,00", "20,00"},
+        {"zona oltre il prezzo", "PROVA-DIECI", "01", "", false, 12, 22, "0,00", "0,00"},
+        {"prezzo negativo", "PROVA-RESO", "01", "", false, 1, 22, "-6,00", "-12,00"},
+        {"settore senza zona", "PROVA-DIECI", "01", "N", false, 12, 22, "10,00", "20,00"},
+        {"listino ivato, documento netto", "PROVA-DIECI", "PI", "N", false, 0, 22, "100,00", "200,00"},
+        {"listino netto, documento ivato", "PROVA-DIECI", "01", "N", true, 0, 22, "12,20", "24,40"},
+        {"listino e documento ivati", "PROVA-DIECI", "PI", "N", true, 0, 22, "122,00", "244,00"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
+        PrezziIvati(k.prezziIvati);
         Digita(Campo::Articolo, QString::fromLatin1(k.articolo));
         Digita(Campo::Quantita, QStringLiteral("2"));
         Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
         f->Ricordato().settore = QString::fromLatin1(k.settore);
-        f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
         testata->Cliente().odZonaSconto = k.zona;
         Scegli(QStringLiteral("Codice"), QString::fromLatin1(k.listino));
@@ -357,15 +363,16 @@ TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) 
 
 TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
     struct Caso {
-        const char *ivato, *prima, *dopo;
+        bool ivati;
+        const char *prima, *dopo;
         double iva;
-    } const casi[] = {{"N", "122,00", "100,00", 22},
-                      {"S", "100,00", "122,00", 22},
-                      {"", "110", "100,00", 10},
-                      {"N", "50", "50,00", 0}};
+    } const casi[] = {{false, "122,00", "100,00", 22},
+                      {false, "110", "100,00", 10},
+                      {false, "50", "50,00", 0},
+                      {true, "100,00", "122,00", 22}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.prima);
-        f->Contesto().osPrzIvato = QString::fromLatin1(k.ivato);
+        PrezziIvati(k.ivati);
         f->odPercIva = k.iva;
         Digita(Campo::Quantita, QStringLiteral("3"));
         Digita(Campo::PrezzoUnitario, QString::fromLatin1(k.prima));
@@ -776,7 +783,9 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     };
     Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, IvaVendite) VALUES "
            "('PROVA-SENZA', 'Articolo senza prezzo', 'PZ', '22')");
-    f->Contesto().osListino = QStringLiteral("01"); // the demo articles' prices are found on this list
+    // the quote prices at the list the demo articles' prices are found on
+    f = RiapriCon(QStringLiteral("Listino = '01'"));
+    ASSERT_NE(f, nullptr);
     const int prima = Righe(QStringLiteral("QuotixDettApp")).size();
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
@@ -787,7 +796,7 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         g.giRicCodBar = k.ricCodBar;
-        f->Contesto().obCodBarLostFocusSalva = k.salva;
+        SalvaAllUscita(k.salva);
         f->txt(Campo::Articolo)->clear();
         f->txt(Campo::PrezzoUnitario)->clear();
         Lascia(Campo::Articolo, QString(), QString::fromLatin1(k.articolo));
@@ -797,7 +806,7 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     }
     // a barcode read with its price found: the row is saved once and the next one started
     g.giRicCodBar = 1;
-    f->Contesto().obCodBarLostFocusSalva = true;
+    SalvaAllUscita(true);
     f->txt(Campo::Articolo)->clear();
     Lascia(Campo::Articolo, QString(), QStringLiteral("MON-27"));
     PilotaFinestra::Attendi();
@@ -833,7 +842,8 @@ TEST_P(CampiRiga, LaRigaInModificaTieneCioCheLeCaselleMostrano) {
 // The payment discount's check box ticked by the user stays in the row under edit while other boxes are left,
 // and goes with it unticked.
 TEST_P(CampiRiga, LaSpuntaDelloScontoPagamentoRestaNellaRigaInModifica) {
-    f->Contesto().obScontoPagInDet = false; // no total discount worked out again: only the tick reaches the row
+    // quote 1 works out no payment discount on its rows: only the tick reaches the row
+    ASSERT_FALSE(f->Contesto().obScontoPagInDet);
     const quote_rows::RigaInModifica& riga = f->Legame().Riga();
     QCheckBox* spunta = f->che(Campo::SoggScontoPag);
     for (bool spuntata : {!spunta->isChecked(), spunta->isChecked()}) {

@@ -216,12 +216,12 @@ TEST_P(IncollaRighe, UnConflittoPersistenteFermaLaMarcatura) {
     EXPECT_FALSE(IncollaAbilitato());
 }
 
-// A printed quote and a row with unsaved changes refuse copy, cut and paste; nothing is marked or moved.
-TEST_P(IncollaRighe, RifiutiSenzaModifiche) {
+// A printed quote refuses copy and cut; nothing is marked.
+TEST_P(IncollaRighe, UnPreventivoStampatoRifiutaCopiaETaglia) {
+    Esegui("UPDATE QuotixTest SET Stato = 'S' WHERE Anno = 2024 AND NumRif = 1");
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Prepara(Cinque());
-    f->Contesto().osStato = QStringLiteral("S");
     Vai(2);
     for (const char* parola : {"Copia", "Taglia"}) {
         SCOPED_TRACE(parola);
@@ -230,9 +230,18 @@ TEST_P(IncollaRighe, RifiutiSenzaModifiche) {
         EXPECT_EQ(pilota->Dialoghi().testi(),
                   QStringList{QStringLiteral("Preventivo stampato: Impossibile copiare/spostare")});
         EXPECT_EQ(f->miCopiaTaglia(), 0);
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixDettApp WHERE CopiaTaglia <> 0")), 0);
     }
-    f->Contesto().osStato.clear();
+}
+
+// A quote found printed with a copy waiting, and a row with unsaved changes, refuse the paste; nothing is moved.
+TEST_P(IncollaRighe, RifiutiSenzaModifiche) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Prepara(Cinque());
+    Vai(2);
     Comando("Copia");
+    // the window takes the quote's state from the header once: nothing the user does prints it meanwhile
     f->Contesto().osStato = QStringLiteral("S");
     pilota->Dialoghi().Azzera();
     Comando("Incolla");

@@ -119,6 +119,9 @@ protected:
                                             guastaCarica);
                 return aperta.data();
             });
+        // the level matrix for creating level rows, the first level across (settings read as the header opens)
+        primo.menu.ImpostaParPersonale(QStringLiteral("Livelli"), QStringLiteral("GestTab"), QStringLiteral("S"));
+        primo.menu.ImpostaParPersonale(QStringLiteral("Livelli"), QStringLiteral("Liv1VertOriz"), QStringLiteral("O"));
         f = Apri(1);
         ASSERT_NE(f, nullptr);
         auto& c = f->Contesto();
@@ -184,8 +187,6 @@ protected:
     // does not open.
     levels::frmGestLivelli* ApriMatrice() {
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
-        f->Contesto().obLivGestTab = true;
-        f->Contesto().osLiv1VertOriz = QStringLiteral("O");
         RigaLivelli();
         EXPECT_EQ(Comando("LivelliCrea"), QVariant(QString()));
         const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmGestLivelli"));

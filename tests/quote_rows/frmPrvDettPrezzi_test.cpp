@@ -26,6 +26,8 @@ protected:
         ProvaFinestraRighe::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        PrimaDiAprire();
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Listino = '01' WHERE Anno = 2024 AND NumRif = 1"));
         f = Apri(1);
         ASSERT_NE(f, nullptr);
         auto& g = shell::globali();
@@ -33,26 +35,28 @@ protected:
         g.giNumDecQtaBis = 2;
         g.gbArrUnitIntermedio = false;
         g.gsDecodHelpAbil = QStringLiteral("N"); // a code that does not exist opens no list
-        auto& c = f->Contesto();
-        c.oiNumDecMon = 2;
-        c.oiNumDecMonGes = 2;
-        c.osMoneta = QStringLiteral("Euro");
-        c.obScontoPagInDet = false;
-        c.oiRidPercAgenti = -1;
+        ValoriDiProva();
+    }
+    // The settings the header reads as it opens, given by the fixtures that need others.
+    virtual void PrimaDiAprire() {}
+    // Unit prices to the cent (the quote's currency, as stored, keeps four decimals for them).
+    void ValoriDiProva() { f->Contesto().oiNumDecMonGes = 2; }
+    // The rows window opened again on quote 1 as stored now, or stored first with `valori`.
+    void Preventivo(const QString& valori = QString()) {
+        f = valori.isEmpty() ? Riapri() : RiapriCon(valori);
+        ASSERT_NE(f, nullptr);
+        ValoriDiProva();
     }
     void Esegui(const QString& sql) {
         QSqlQuery q(Db());
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
-    // The row ready for the price search on the quote's list 01 at the quote's date, its article typed.
+    // The row ready for the price search on the quote's list (01 unless a test stored another) at the quote's date,
+    // its article typed.
     void RigaArticolo(const char* articolo) {
         auto& c = f->Contesto();
         c.osQualeImporto = QStringLiteral("V");
-        c.osListino = QStringLiteral("01");
-        c.osListIvato = QStringLiteral("N");
-        c.osPrzIvato = QStringLiteral("N");
-        c.obCercaListBase = false;
         Digita(Campo::Articolo, QString::fromLatin1(articolo));
         f->Ricordato().settore.clear();
         f->odPercIva = 22;
@@ -79,10 +83,12 @@ TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
         {"10", "-2", "", "", false, false, "10-2", "8,2"},
         {"", "0", "4", "", false, false, "4", "4"},
     };
-    f->Contesto().osScontoPag = QStringLiteral("3");
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.totale);
-        f->Contesto().obScontoPagInDet = k.pagInDet;
+        // the quote's payment discount of 3, worked out on its rows or not
+        const QString sulleRighe = k.pagInDet ? QStringLiteral("S") : QStringLiteral("N");
+        if (testata->txt(CampoTestata::ScoPagSuDett)->text() != sulleRighe)
+            Preventivo(QStringLiteral("ScontoPag = '3', ScoPagSuDett = '%1'").arg(sulleRighe));
         f->che(Campo::SoggScontoPag)->setChecked(k.spuntato);
         Digita(Campo::ScontoArt, QString::fromLatin1(k.art));
         Digita(Campo::ScontoCli, QString::fromLatin1(k.cli));
@@ -106,24 +112,40 @@ TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
     EXPECT_FALSE(InErrore(Campo::ScontoTot));
 }
 
-TEST_P(PrezziRiga, UnArticoloCauzioneNonHaSconti) {
+// A deposit article keeps its discounts where the company does not take them off.
+TEST_P(PrezziRiga, UnArticoloCauzioneTieneGliScontiSenzaLImpostazione) {
     f->Ricordato().cauzione = QStringLiteral("S");
-    f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
+    Digita(Campo::ScontoArt, QStringLiteral("10"));
+    Digita(Campo::ScontoCli, QStringLiteral("5"));
+    f->CalcScontoTot(false);
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10+5"));
+}
+
+// The company's setting that deposit articles have no discount, read as the header opens.
+class PrezziCauzioniSenzaSconti : public PrezziRiga {
+protected:
+    void PrimaDiAprire() override {
+        primo.menu.ImpostaParPersonale(QStringLiteral("Articoli"), QStringLiteral("CauzAttNoSconti"),
+                                       QStringLiteral("S"));
+    }
+};
+
+TEST_P(PrezziCauzioniSenzaSconti, UnArticoloCauzioneNonHaSconti) {
+    f->Ricordato().cauzione = QStringLiteral("S");
     Digita(Campo::ScontoArt, QStringLiteral("10"));
     Digita(Campo::ScontoCli, QStringLiteral("5"));
     f->CalcScontoTot(false);
     EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString());
-    f->Contesto().osCauzAttNoSconti = QStringLiteral("N");
-    f->CalcScontoTot(false);
-    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10+5"));
 }
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(PrezziCauzioniSenzaSconti);
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
     struct Caso {
         const char* modo;
         const char* cliente;
     } const casi[] = {{"P", ""}, {"Q", "5"}};
-    f->Contesto().osScontoClie = QStringLiteral("5");
+    Preventivo(QStringLiteral("ScontoCli = '5'"));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.modo);
         RigaArticolo("SCR-160");
@@ -234,26 +256,23 @@ TEST_P(PrezziRiga, LeCaselleDellaRigaTengonoIlTestoEloScontoPagamento) {
 
 // ---- price search ------------------------------------------------------------------------------------------
 
-TEST_P(PrezziRiga, IlPrezzoDelListinoEDelListinoBase) {
+TEST_P(PrezziRiga, IlPrezzoDelListino) {
     struct Caso {
         const char* nome;
         const char* articolo;
         const char* listino;
-        bool base;
         const char* prezzo;
     } const casi[] = {
-        {"listino del preventivo", "MON-27", "01", false, "239,00"},
-        {"listino rivenditori", "MON-27", "02", false, "203,15"},
-        {"listino senza prezzo", "MON-27", "99", false, "0,00"},
-        {"listino base", "MON-27", "99", true, "239,00"},
+        {"listino del preventivo", "MON-27", "01", "239,00"},
+        {"listino rivenditori", "MON-27", "02", "203,15"},
+        {"listino senza prezzo", "MON-27", "99", "0,00"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
+        const QString listino = QString::fromLatin1(k.listino);
+        if (testata->txt(CampoTestata::Listino)->text() != listino)
+            Preventivo(QStringLiteral("Listino = '%1'").arg(listino));
         RigaArticolo(k.articolo);
-        f->Contesto().osListino = QString::fromLatin1(k.listino);
-        f->Contesto().obCercaListBase = k.base;
-        f->Contesto().osListBase = QStringLiteral("01");
-        f->Contesto().osListBaseIvato = QStringLiteral("N");
         Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
         f->CercaListino();
         EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
@@ -261,6 +280,27 @@ TEST_P(PrezziRiga, IlPrezzoDelListinoEDelListinoBase) {
         EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("N"));
     }
 }
+
+// The company's main price list, searched when the quote's list has no price (settings read as the header opens).
+class PrezziConListinoBase : public PrezziRiga {
+protected:
+    void PrimaDiAprire() override {
+        primo.menu.ImpostaParPersonale(QStringLiteral("Tutti"), QStringLiteral("CercaListBase"), QStringLiteral("S"));
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.ListinoPrincipale"), QStringLiteral("01"));
+    }
+};
+
+TEST_P(PrezziConListinoBase, UnListinoSenzaPrezzoPrendeQuelloDelListinoBase) {
+    Preventivo(QStringLiteral("Listino = '99'"));
+    RigaArticolo("MON-27");
+    Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
+    f->CercaListino();
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("239,00"));
+    EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
+    EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("N"));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(PrezziConListinoBase);
 
 TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
     Esegui(QStringLiteral("UPDATE ArtListini SET Prezzo = -5 WHERE Articolo = 'RAC-100' AND Listino = '01'"));
@@ -288,9 +328,8 @@ TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
 }
 
 TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
+    Preventivo(QStringLiteral("Moneta = '%1'").arg(shell::globali().gsCodLira));
     RigaArticolo("MON-27");
-    f->Contesto().osMoneta = shell::globali().gsCodLira;
-    f->Contesto().oiNumDecMonGes = 0;
     testata->Cliente().odZonaSconto = 0;
     testata->Cliente().odZonaScontoLire = 0;
     f->CercaPrezzo();
@@ -313,7 +352,8 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {
     EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("S"));
     f->CercaListino();
     EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("169,00"));
-    // the next lookup, on a list without the promotion, puts the flag out again
+    // the next lookup, on a list without the promotion, puts the flag out again (the list cannot change while the
+    // window is open: the flag is set by hand)
     f->Contesto().osListino = QStringLiteral("02");
     f->CercaListino();
     EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
@@ -401,7 +441,7 @@ TEST_P(PrezziRiga, DisponibilitaEGiacenzaDelMagazzinoEDellaDitta) {
         {"giacenza negativa taciuta", "MON-27", "", "N", "-37", "-37", false, "MS Sans Serif"},
         {"giacenza zero", "NON-ESISTE", "", "S", "0", "0", false, "MS Sans Serif"},
     };
-    f->Contesto().osMagazzino = QStringLiteral("01");
+    Preventivo(QStringLiteral("MagazzProv = '01'")); // the quote dispatches from warehouse 01
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
@@ -448,7 +488,13 @@ TEST_P(PrezziRiga, IlCodiceIvaDaAliquotaEControlloDelMargine) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->Contesto().osRegimeMargine = QString::fromLatin1(k.margine);
+        // the quote's document type under the margin scheme or not
+        const QString margine = QString::fromLatin1(k.margine);
+        if (f->Contesto().osRegimeMargine != margine) {
+            Esegui(QStringLiteral("UPDATE FattDocumenti SET RegimeMargine = '%1' WHERE FattDocumento = 'PRE'")
+                       .arg(margine));
+            Preventivo();
+        }
         f->txt(Campo::Iva)->setText(QString::fromLatin1(k.codice));
         UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), shell::globali().glColoreSfondo);
         f->Legame().RigaMostrata(); // a row shown with this code

@@ -524,17 +524,7 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Codice livello non valido"));
     f->picLivelli()->hide();
     UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Livello1), shell::globali().glColoreSfondo);
-    // used goods under the margin scheme
-    f->Contesto().osRegimeMargine = QStringLiteral("S");
-    f->txt(Campo::Livello1)->clear();
-    f->txt(Campo::Livello2)->clear();
-    f->txt(Campo::BeneUsato)->clear();
-    pilota->Dialoghi().Rispondi(1);
     QString rit;
-    EXPECT_EQ(Prima(OperRighe::ControlloRiga, &rit).toInt(), 1);
-    EXPECT_EQ(rit, QStringLiteral("BeneUsato"));
-    EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Campo Bene Usato obbligatorio"));
-    f->Contesto().osRegimeMargine.clear();
     // op 0 never stops the row: level codes changed in the panel are a change of the row, saved with it
     f->picLivelli()->show();
     f->txt(Campo::Livello1)->setText(QStringLiteral("rosso"));
@@ -546,6 +536,17 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     EXPECT_EQ(Prima(OperRighe::Comando, &rit).toInt(), 0);
     EXPECT_TRUE(f->ModificheFuoriCampi());
     f->picLivelli()->hide();
+    // used goods under the margin scheme, which the quote's document type follows
+    Esegui("UPDATE FattDocumenti SET RegimeMargine = 'S' WHERE FattDocumento = 'PRE'");
+    f = Riapri();
+    ASSERT_NE(f, nullptr);
+    f->txt(Campo::Livello1)->clear();
+    f->txt(Campo::Livello2)->clear();
+    f->txt(Campo::BeneUsato)->clear();
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_EQ(Prima(OperRighe::ControlloRiga, &rit).toInt(), 1);
+    EXPECT_EQ(rit, QStringLiteral("BeneUsato"));
+    EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Campo Bene Usato obbligatorio"));
 }
 
 TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
@@ -671,7 +672,11 @@ TEST_P(RigheDelPreventivo, LaModalitaDiLetturaEScrittura) {
                       {"E", 0, false, false, true},
                       {"E", 1, false, true, true}};
     for (const Caso& c : casi) {
-        f->Contesto().osStato = QString::fromLatin1(c.stato);
+        // the quote stored in that state, the rows opened on it again
+        const QString stato = QString::fromLatin1(c.stato);
+        if (testata->txt(CampoTestata::Stato)->text() != stato)
+            f = RiapriCon(stato.isEmpty() ? QStringLiteral("Stato = NULL") : QStringLiteral("Stato = '%1'").arg(stato));
+        ASSERT_NE(f, nullptr);
         f->oiAbilRW(c.modo);
         for (const char* chiave : {"Copia", "Taglia", "Incolla"})
             EXPECT_EQ(f->Pulsante(QString::fromLatin1(chiave))->isVisible(), c.copia) << c.stato << c.modo << chiave;
@@ -696,9 +701,9 @@ TEST_P(RigheDelPreventivo, UnPreventivoEvasoBloccaTutteLePagine) {
 
 // A partly evaded row keeps its article, quantity and notes editable.
 TEST_P(RigheDelPreventivo, LeRigheEvaseSonoBloccate) {
+    Esegui("UPDATE QuotixTest SET Stato = 'P' WHERE Anno = 2024 AND NumRif = 1"); // a partly evaded quote
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    f->Contesto().osStato = QStringLiteral("P");
     Prepara(1, {{1, 1, "SCR-160", "A", QStringLiteral("N"), 1, 10, "P"},
                 {2, 2, "SED-ERG"},
                 {3, 3, "LAM-LED", "A", QStringLiteral("N"), 1, 10, "E"}});

@@ -42,16 +42,6 @@ protected:
     QString Motivo(CampoRigaPreventivo campo) { return righe->Legame().Riga().Validita().Motivo(campo); }
     QString Testo(int indice) { return righe->txt(indice)->text(); }
     double Cifra(int indice) { return ggUtil().ValoreDouble(righe->txt(indice)); }
-    // The save on leaving a scanned code switched with Ctrl+Alt+S on the rows grid, as the user does, until it is
-    // `acceso`.
-    void SalvaAllUscita(bool acceso) {
-        if (righe->Contesto().obCodBarLostFocusSalva != acceso) {
-            righe->dbgRiga()->setFocus();
-            PilotaFinestra::Attendi();
-            pilota->Tasto(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-        }
-        ASSERT_EQ(righe->Contesto().obCodBarLostFocusSalva, acceso);
-    }
     // A new row with article `articolo`, typed as the user does; the changes of the row shown are dropped.
     void NuovaRiga(const char* articolo) {
         if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento) {
