@@ -22,7 +22,7 @@
 #include "MenuClient.h"
 #include "PaginaSuRichiesta.h"
 #include "ParametriMenu.h"
-#include "PiedeTestata.h"
+#include "PiedePreventivo.h"
 #include "ScadenzeTestata.h"
 #include "TestataPreventivo.h"
 #include "UtilFinestre.h"
@@ -167,13 +167,13 @@ void CaricamentoCliente::mostraSpunteCliente(const ClienteTestata& c) {
 
 void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
     m_ricordato.Ricorda(c);
-    const QString rischio = PiedeTestata::ImportoDitta(c.rischio), fido = PiedeTestata::ImportoDitta(c.fido);
+    const QString rischio = ImportoDitta(c.rischio), fido = ImportoDitta(c.fido);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::ClienteARischio), rischio);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::Rischio), rischio);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::FidoCliente), fido);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::Fido), fido);
     if (QLabel* chiuso = m_ui.lab.value(EtichettaTestata::ContoChiuso))
-        chiuso->setVisible(!ggUtil().EVuoto(c.dataChiu, TipoValore::Data));
+        chiuso->setVisible(c.ContoChiuso());
 }
 
 // The quote's defaults from the customer's account, filled in the order the user sees: the payment first (its
@@ -203,15 +203,10 @@ void CaricamentoCliente::prendiPredefinitiCliente(const ClienteTestata& c) {
     m_ui.ScriviTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
 }
 
-// The red note of the customer shows when its note starts with the company's chosen text ("Tutti": any note);
-// without that setting the label keeps its state.
+// The red note of the customer, as the company's setting has it.
 void CaricamentoCliente::mostraAvvisoCliente(const QString& nota) {
-    const QString inizio = m_c.impostazioni.msInizioAvvisoCliente;
-    if (inizio.trimmed().isEmpty())
-        return;
-    const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
-    const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
-    m_ui.labNoteCliente->setVisible(tutti || prefisso);
+    if (const std::optional<bool> avviso = AvvisoCliente(nota, m_c.impostazioni.msInizioAvvisoCliente))
+        m_ui.labNoteCliente->setVisible(*avviso);
 }
 
 // The decoded codes the customer may have changed, its instalments and its declaration of intent.
@@ -236,8 +231,7 @@ void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
     m_ui.ScriviTesto(CampoTestata::PdcDicIntenti, QString());
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), shell::globali().glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
-    const ImpostazioniTestata& imp = m_c.impostazioni;
-    if (imp.mbPdcDicIntenti && imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioniIntenti(codice->text())) {
+    if (DichiarazioniDaProporre(m_c.impostazioni, codice->text())) {
         int scelto = 0;
         util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
                                  m_ui.lab.value(EtichettaTestata::DescDicIntenti), CodiciTasti::F2,

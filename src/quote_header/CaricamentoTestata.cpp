@@ -202,7 +202,7 @@ void CaricamentoTestata::impostaScheda() {
     m_lista->Crea(m_c.imp.msOrdineLista, m_lancio.osKeySec);
     FinestraListaScheda* lista = m_lista->Finestra() ? m_lista.get() : nullptr;
     c.ImpostaFinestraLista(&m_scheda, g.ggGestConn, g.gsConnPrimaria, lista);
-    valoriTestata().frmPrvTestLis = m_lista->Finestra();
+    finestreTestata().frmPrvTestLis = m_lista->Finestra();
 }
 
 QWidget* CaricamentoTestata::FinestraLista() const {
@@ -211,7 +211,7 @@ QWidget* CaricamentoTestata::FinestraLista() const {
 
 void CaricamentoTestata::ScaricaLista() {
     auto& registro = shell::finestre();
-    valoriTestata().frmPrvTestLis = nullptr;
+    finestreTestata().frmPrvTestLis = nullptr;
     if (QWidget* lista = FinestraLista(); lista && registro.Finestre().contains(lista))
         registro.Scarica(lista);
     m_lista.reset();

@@ -1,5 +1,6 @@
 #include "ListaSchedaTestata.h"
 
+#include "ContestoProgramma.h"
 #include "FrameworkFinestre.h"
 #include "GestPaginaLista.h"
 #include "GestPaginaScheda.h"
@@ -8,6 +9,10 @@
 #include "RegistroFinestre.h"
 
 namespace quote_header {
+
+FinestreTestata& finestreTestata() {
+    return StatoProgramma<FinestreTestata>();
+}
 
 ListaSchedaTestata::ListaSchedaTestata(QWidget* testata) : m_testata(testata) {}
 

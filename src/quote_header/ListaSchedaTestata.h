@@ -12,6 +12,14 @@
 // the key the user picks there goes to the controller's MostraChiave.
 namespace quote_header {
 
+// The quote list window serving the header window's page controller while one is made: program-wide, as the
+// other windows and the tests reach it.
+struct FinestreTestata {
+    QPointer<QWidget> frmPrvTestLis;
+};
+
+FinestreTestata& finestreTestata();
+
 class ListaSchedaTestata : public FinestraListaScheda, public PaginaSchedaLista {
 public:
     // `testata`: the header window, brought forward when a quote is picked.

@@ -4,20 +4,16 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "AspettoTestata.h"
-#include "ControlliCampo.h"
 #include "ControlliTestata.h"
-#include "Globali.h"
-#include "Importo.h"
 #include "LegameTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "PiedePreventivo.h"
-#include "RitenuteProvvigioni.h"
 #include "UtilGenerali.h"
-#include "Valute.h"
 #include "frmMsgCom.h"
 
 namespace quote_header {
@@ -40,12 +36,6 @@ void ScriviTesto(QWidget* w, const QString& testo) {
         e->setText(testo);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(testo);
-}
-
-// Grouped, with exactly that many decimals.
-QString Importo(double valore, int decimali) {
-    return ggUtil().MascheraNumero(valore, decimali, QString(), false, QStringLiteral("#,##^"), 0, QString(),
-                                   QStringLiteral("0"));
 }
 
 } // namespace
@@ -130,7 +120,7 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
         const auto tenuto = m_importiPiede.constFind(indice);
         const bool dalMotore = tenuto != m_importiPiede.constEnd() && tenuto->second == mostrato;
         const double valore = dalMotore ? tenuto->first : ggUtil().ValoreDouble(mostrato, true);
-        const QString testo = mostrato.trimmed().isEmpty() && !dalMotore ? QString() : Importo(valore, decimali);
+        const QString testo = mostrato.trimmed().isEmpty() && !dalMotore ? QString() : ImportoPiede(valore, decimali);
         ScriviTesto(controllo, testo);
         if (dalMotore) {
             m_importiPiede[indice].second = testo;
@@ -150,50 +140,33 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
 
 // The document total in the company currency, shown only for a quote in another currency.
 void PiedeTestata::MostraTotMon() {
-    const auto& g = shell::globali();
-    const TestataPreventivo testata = LeggiTestata(m_con.finestra);
-    if (testata.moneta.trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0) {
-        m_c.didascaliaMonetaDitta->hide();
-        m_c.totMonetaDitta->hide();
-        return;
-    }
     const auto tenuto = m_importiPiede.constFind(EtichettaTestata::TotDocum);
     const double totale = tenuto != m_importiPiede.constEnd() && tenuto->second == m_c.totDocum->text()
                               ? tenuto->first
                               : ggUtil().ValoreDouble(m_c.totDocum->text(), true);
-    util::ValoriValuta valori;
-    const double inDitta = util::ConvertiValuta(totale, testata.cambio, m_con.moneta.Decodificata().operatore,
-                                                testata.moneta, valori, true, true, true, QVariant(), QVariant(),
-                                                QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
-    m_c.totMonetaDitta->setText(ImportoDitta(inDitta));
+    const std::optional<double> inDitta =
+        TotaleInMonetaDitta(LeggiTestata(m_con.finestra), totale, m_con.moneta.Decodificata().operatore);
+    if (!inDitta) {
+        m_c.didascaliaMonetaDitta->hide();
+        m_c.totMonetaDitta->hide();
+        return;
+    }
+    m_c.totMonetaDitta->setText(ImportoDitta(*inDitta));
     m_c.didascaliaMonetaDitta->show();
     m_c.totMonetaDitta->show();
 }
 
 // The withholding tax shown while its code is edited: from the stored taxable amount and the code on the screen.
 void PiedeTestata::MostraRitAcc() {
-    const double codice = LeggiTestata(m_con.finestra).percRitAcc;
-    if (shell::ConfrontaValori(codice, 0.0, -8) == 0) {
-        m_c.ritAcc->clear();
-        return;
-    }
-    ::Importo imponibile = ::Importo::daDouble(ggUtil().ValoreDouble(m_c.imponRitAcc, false));
     const int decimali = this->decimali();
-    double ritenuta = util::CalcolaRitenuta(imponibile, codice, decimali);
-    ritenuta = ggUtil().Arrotonda(ritenuta, QStringLiteral("A"), 1, -decimali);
-    if (shell::ConfrontaValori(ritenuta, 0.0, -8) == 0) {
+    const std::optional<double> ritenuta = RitenutaMostrata(ggUtil().ValoreDouble(m_c.imponRitAcc, false),
+                                                            LeggiTestata(m_con.finestra).percRitAcc, decimali);
+    if (!ritenuta) {
         m_c.ritAcc->clear();
         return;
     }
     // shown as the other footer amounts: every decimal of the currency
-    m_c.ritAcc->setText(Importo(ritenuta, decimali));
-}
-
-QString PiedeTestata::ImportoDitta(const QVariant& valore) {
-    // a number, or a text as the database gives it (decimal point, no thousands)
-    bool numero = false;
-    const double d = valore.isNull() ? 0 : valore.toDouble(&numero);
-    return numero ? Importo(d, shell::globali().giNumDecMonDitta) : QString();
+    m_c.ritAcc->setText(ImportoPiede(*ritenuta, decimali));
 }
 
 void PiedeTestata::SetLabBackColor(long colore) {

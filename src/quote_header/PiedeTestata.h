@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
-#include <QVariant>
 
 class QLabel;
 class QLineEdit;
@@ -56,9 +55,6 @@ public:
     void MostraTotMon();
     // The totals take `colore`, the background of the state label (a Windows colour number).
     void SetLabBackColor(long colore);
-    // An amount of the company currency as the window shows it: grouped, with that currency's decimals; a value
-    // read from the database (number or text with a decimal point). Null or no number gives an empty text.
-    static QString ImportoDitta(const QVariant& valore);
 
 private:
     // The footer's controls by the indices the engine's figures are kept under.

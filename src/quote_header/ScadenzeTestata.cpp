@@ -6,12 +6,10 @@
 #include "ControlliTestata.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
-#include "Globali.h"
 #include "LegameTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "ScadutoCliente.h"
 #include "TestataPreventivo.h"
-#include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
 namespace quote_header {
@@ -21,16 +19,6 @@ namespace {
 void Scrivi(QLabel* etichetta, const QString& testo) {
     if (etichetta)
         etichetta->setText(testo);
-}
-
-// Only a quote of a customer or supplier account, with a document type and a date, all valid, has instalments to
-// look at.
-bool DaLeggere(const TestataPreventivo& t) {
-    using Campo = CampoTestataPreventivo;
-    const QString tipo = t.tipoConto.trimmed();
-    return t.data.isValid() && !ggUtil().EVuoto(t.fattDocumento) && (tipo == QLatin1String("2") || tipo == "3") &&
-           !t.validita.InErrore(Campo::DataRif) && !t.validita.InErrore(Campo::Intestatario) &&
-           !t.validita.InErrore(Campo::FattDocumento);
 }
 
 } // namespace
@@ -43,33 +31,21 @@ void ScadenzeTestata::Collega(const AspettoTestata& ui) {
 
 void ScadenzeTestata::MostraScad(bool pbMostraScad) {
     const TestataPreventivo testata = LeggiTestata(m_con.finestra);
-    if (testata.SenzaCliente() || (pbMostraScad && m_con.pagina.Stato() != StatoScheda::Inserimento)) {
+    const bool nuovo = pbMostraScad && m_con.pagina.Stato() == StatoScheda::Inserimento;
+    if (!ScadutoDaCercare(testata, pbMostraScad, nuovo)) {
         if (m_c.avviso)
             m_c.avviso->hide();
         return;
     }
     ScadenzeVis(false);
-    if (!DaLeggere(testata))
-        return;
     try {
-        const ScadutoCliente scaduto =
-            LeggiScadutoCliente(testata.intestatario, testata.tipoConto.trimmed(), testata.data);
-        if (scaduto.quante <= 0)
-            return;
-        const long soglia = m_con.giorniScaduto;
-        if (pbMostraScad && soglia > 0 && soglia < scaduto.giorni)
+        const ScadutoDaMostrare scaduto = ScadutoDellaTestata(testata, pbMostraScad, m_con.giorniScaduto);
+        if (scaduto.avviso)
             ScadenzeVis(true);
-        if (scaduto.giorni < 1) {
-            ScadenzeVis(false);
-            return;
-        }
-        Scrivi(m_c.giorni, QString::number(scaduto.giorni));
-        Scrivi(m_c.numero, QString::number(scaduto.quante));
-        const auto& g = shell::globali();
-        Scrivi(m_c.lire, ggUtil().MascheraNumero(scaduto.lire, g.giNumDecLire, QString(), false,
-                                                 QStringLiteral("#,###"), 0, QString(), QStringLiteral("^")));
-        Scrivi(m_c.euro, ggUtil().MascheraNumero(scaduto.euro, g.giNumDecEuro, QString(), false,
-                                                 QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
+        Scrivi(m_c.giorni, scaduto.giorni);
+        Scrivi(m_c.numero, scaduto.numero);
+        Scrivi(m_c.lire, scaduto.lire);
+        Scrivi(m_c.euro, scaduto.euro);
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
     }

@@ -202,7 +202,6 @@ public:
     void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
     void MostraRitAcc() { m_piede.MostraRitAcc(); }
     void MostraTotMon() { m_piede.MostraTotMon(); }
-    static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(m_caricamento.ColoreStato()); }
     void DecodDefault();
     // The decoders of the code boxes.

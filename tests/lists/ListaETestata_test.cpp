@@ -10,11 +10,11 @@
 #include "DialoghiScriptati.h"
 #include "GestElenco.h"
 #include "GestPaginaScheda.h"
+#include "ListaSchedaTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
-#include "ValoriTestata.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
 
@@ -46,7 +46,7 @@ TEST_P(ListaETestata, IlPreventivoSceltoNellaListaSiApreNellaTestata) {
     ASSERT_NE(testata, nullptr);
     pilota->Premi(QStringLiteral("Lista"));
     PilotaFinestra::Attendi();
-    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::finestreTestata().frmPrvTestLis.data());
     ASSERT_NE(lista, nullptr);
     lista->ButtonComando("Ricerca");
     ASSERT_EQ(lista->ogCtrlEle()->RecordsetElenco()->ContaRecord(), 6);
@@ -74,7 +74,7 @@ TEST_P(ListaETestata, LeCaselleDellAnnoMostranoLAnnoIntero) {
     ASSERT_NE(pilota->Apri(QStringLiteral("frmPrvTest")), nullptr);
     pilota->Premi(QStringLiteral("Lista"));
     PilotaFinestra::Attendi();
-    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::finestreTestata().frmPrvTestLis.data());
     ASSERT_NE(lista, nullptr);
     lista->show();
     for (const QSize& misura : {lista->size(), QSize(1600, 1000), QSize(1280, 800)}) {

@@ -26,6 +26,7 @@
 #include "Globali.h"
 #include "InvioEmail.h"
 #include "LetturaPdf.h"
+#include "ListaSchedaTestata.h"
 #include "LoginEmail.h"
 #include "MotoreStampa.h"
 #include "PilotaFinestra.h"
@@ -35,7 +36,6 @@
 #include "RegistroFinestre.h"
 #include "Schermo.h"
 #include "StampantiDiProva.h"
-#include "ValoriTestata.h"
 #include "frmPrincipale.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
@@ -149,7 +149,7 @@ protected:
         ASSERT_NE(pilota->Apri(QStringLiteral("frmPrvTest")), nullptr);
         pilota->Premi(QStringLiteral("Lista"));
         PilotaFinestra::Attendi();
-        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::finestreTestata().frmPrvTestLis.data());
         ASSERT_NE(lista, nullptr);
         lista->ButtonComando("Ricerca");
         lista->ButtonComando("Stampa");

@@ -30,13 +30,13 @@
 #include "GestElenco.h"
 #include "Globali.h"
 #include "LetturaPdf.h"
+#include "ListaSchedaTestata.h"
 #include "ModelloElenco.h"
 #include "OpzioniStampa.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
 #include "StampantiDiProva.h"
-#include "ValoriTestata.h"
 #include "frmPrincipale.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
@@ -80,7 +80,7 @@ protected:
     lists::frmPrvTestLis* ApriLista() {
         pilota->Premi(QStringLiteral("Lista"));
         PilotaFinestra::Attendi();
-        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::finestreTestata().frmPrvTestLis.data());
         if (!lista) {
             ADD_FAILURE() << "la lista dei preventivi non si e' aperta";
             return nullptr;

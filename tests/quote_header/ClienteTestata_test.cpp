@@ -3,11 +3,14 @@
 // the decoder's columns, the country's ISO code, the declarations of intent and a stored header decoded whole.
 #include "ClienteTestata.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "DecodificaValori.h"
 #include "ErroreEsecuzione.h"
+#include "ImpostazioniTestata.h"
 #include "DittaDemoServizi.h"
 #include "TestataDecodificata.h"
 
@@ -145,6 +148,36 @@ TEST(ClienteTestata, IlListinoDelPreventivo) {
 
 // The name falls back on the account's description, the VAT number on the tax code; the ISO code goes in front
 // of the number when there is one.
+// The red note shows by the company's opening text, letter case aside; "Tutti" for any note; without the setting
+// the note keeps its state.
+TEST(ClienteTestata, LAvvisoDellaNotaDelCliente) {
+    const struct {
+        const char* nota;
+        const char* inizio;
+        std::optional<bool> avviso;
+    } casi[] = {
+        {"ATTENZIONE: paga in ritardo", "attenzione", true},
+        {"Paga puntuale", "Attenzione", false},
+        {"Paga puntuale", "Tutti", true},
+        {"  ", "Tutti", false},
+        {"Attenzione", "  ", std::nullopt},
+        {"Att", "Attenzione", false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(quote_header::AvvisoCliente(QString::fromLatin1(c.nota), QString::fromLatin1(c.inizio)), c.avviso)
+            << c.nota << " / " << c.inizio;
+}
+
+// A closing date read from the account closes it; a blank one does not.
+TEST(ClienteTestata, UnContoChiuso) {
+    ClienteTestata c;
+    EXPECT_FALSE(c.ContoChiuso());
+    c.dataChiu = QDate(2023, 12, 31);
+    EXPECT_TRUE(c.ContoChiuso());
+    c.dataChiu = QStringLiteral("2023-12-31");
+    EXPECT_TRUE(c.ContoChiuso());
+}
+
 TEST(ClienteTestata, LeRigheCheLaTestataMostra) {
     ClienteTestata c;
     c.descrizione = QStringLiteral("Cliente generico");
@@ -262,6 +295,28 @@ TEST_P(ClienteDemo, LeDichiarazioniDIntentiDelCliente) {
     EXPECT_FALSE(quote_header::HaDichiarazioniIntenti(QString()));
     shell::globali().ggGestConn = nullptr;
     EXPECT_FALSE(quote_header::HaDichiarazioniIntenti(QStringLiteral("06-01-0002")));
+}
+
+// The customer's declarations are offered only when the company keeps them on quotes and proposes one, and the
+// holder is an account that has some.
+TEST_P(ClienteDemo, LeDichiarazioniDaProporre) {
+    Inserisci(QStringLiteral("PdcDicIntenti"),
+              {{"Gruppo", "06"}, {"Mastro", "01"}, {"Conto", "0002"}, {"PdcDicIntenti", 1}, {"Attivo", "S"}});
+    const struct {
+        bool gestite, predefinita;
+        const char* intestatario;
+        bool proposte;
+    } casi[] = {
+        {true, true, "06-01-0002", true},  {false, true, "06-01-0002", false}, {true, false, "06-01-0002", false},
+        {true, true, "06-01-0001", false}, {true, true, "--", false},
+    };
+    for (const auto& c : casi) {
+        quote_header::ImpostazioniTestata imp;
+        imp.mbPdcDicIntenti = c.gestite;
+        imp.mbDicIntentiValDef = c.predefinita;
+        EXPECT_EQ(quote_header::DichiarazioniDaProporre(imp, QString::fromLatin1(c.intestatario)), c.proposte)
+            << c.intestatario << " " << c.gestite << c.predefinita;
+    }
 }
 
 // A stored header decoded whole: descriptions, the document type's and the price list's attributes, the

@@ -3,6 +3,8 @@
 #include "PiedePreventivo.h"
 
 #include <QSqlQuery>
+#include <optional>
+#include <string>
 
 #include "DittaDemoServizi.h"
 
@@ -69,6 +71,63 @@ TEST_P(PiedeDelPreventivo, UnPreventivoIntrovabileNonHaTotali) {
     EXPECT_TRUE(piede.errori.contains(QStringLiteral("Non è stata trovata la testata"))) << piede.errori.toStdString();
     EXPECT_TRUE(piede.errori.endsWith(QStringLiteral("\r\n")));
     EXPECT_DOUBLE_EQ(piede.totDocum, 0);
+}
+
+// The withholding tax shown while its code is edited: rounded to the quote currency's decimals; none without a
+// code, or when it comes to nothing.
+TEST_P(PiedeDelPreventivo, LaRitenutaMostrata) {
+    const struct {
+        double imponibile, codice;
+        std::optional<double> attesa;
+    } casi[] = {
+        {1000, 0, std::nullopt}, {1000, 20, 200}, {1000, 2000.5, 100}, {12.34, 20, 2.47}, {0.10, 4, std::nullopt}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.imponibile) + " " + std::to_string(c.codice));
+        const std::optional<double> ritenuta = quote_header::RitenutaMostrata(c.imponibile, c.codice, 2);
+        ASSERT_EQ(ritenuta.has_value(), c.attesa.has_value());
+        if (ritenuta) {
+            EXPECT_NEAR(*ritenuta, *c.attesa, 1e-9);
+        }
+    }
+}
+
+// The document total in the company currency only for a quote in another one (letter case aside), at the quote's
+// rate by the currency's operator.
+TEST_P(PiedeDelPreventivo, IlTotaleInMonetaDellaDitta) {
+    const struct {
+        const char* moneta;
+        double cambio;
+        const char* operatore;
+        std::optional<double> atteso;
+    } casi[] = {{"Euro", 1, "/", std::nullopt},
+                {" EURO ", 2, "/", std::nullopt},
+                {"USD", 2, "/", 50},
+                {"USD", 1.085, "*", 108.5}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.moneta);
+        quote_header::TestataPreventivo testata;
+        testata.moneta = QString::fromLatin1(c.moneta);
+        testata.cambio = c.cambio;
+        const std::optional<double> totale =
+            quote_header::TotaleInMonetaDitta(testata, 100, QString::fromLatin1(c.operatore));
+        ASSERT_EQ(totale.has_value(), c.atteso.has_value());
+        if (totale) {
+            EXPECT_NEAR(*totale, *c.atteso, 1e-9);
+        }
+    }
+}
+
+// An amount of the company currency as the header shows it: a number or the database's text with its decimal
+// point; zero, null or no number shows nothing.
+TEST_P(PiedeDelPreventivo, UnImportoDellaDitta) {
+    const std::pair<QVariant, const char*> casi[] = {{1234.5, "1.234,50"},
+                                                     {QStringLiteral("1500.25"), "1.500,25"},
+                                                     {0, ""},
+                                                     {QVariant(), ""},
+                                                     {QStringLiteral("x"), ""},
+                                                     {-7, "-7,00"}};
+    for (const auto& [valore, atteso] : casi)
+        EXPECT_EQ(quote_header::ImportoDitta(valore), QString::fromLatin1(atteso)) << valore.toString().toStdString();
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PiedeDelPreventivo);

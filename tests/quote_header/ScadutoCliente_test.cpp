@@ -2,6 +2,8 @@
 // from the earliest one and the balance for a customer and for a supplier.
 #include "ScadutoCliente.h"
 
+#include <functional>
+
 #include "DittaDemoServizi.h"
 
 namespace {
@@ -64,6 +66,82 @@ TEST_P(ScadutoDelCliente, SaldoPerClienteEFornitore) {
     EXPECT_EQ(nessuna.quante, 0);
     EXPECT_EQ(nessuna.giorni, 0);
     EXPECT_DOUBLE_EQ(nessuna.euro, 0);
+}
+
+// A quote of customer 06-01-0001 with a document type, dated `data`, as its header holds it.
+quote_header::TestataPreventivo Preventivo(const QDate& data) {
+    quote_header::TestataPreventivo t;
+    t.intestatario = QStringLiteral("06-01-0001");
+    t.tipoConto = QStringLiteral("3");
+    t.fattDocumento = QStringLiteral("PRV");
+    t.data = data;
+    return t;
+}
+
+// The header looks at the instalments again only for a quote with a customer, and a new one when only new quotes
+// show them.
+TEST(ScadutoDaCercare, SoloConUnClienteESeRichiestoSoloDaNuovo) {
+    const quote_header::TestataPreventivo conCliente = Preventivo(QDate(2024, 5, 20));
+    quote_header::TestataPreventivo senzaCliente = conCliente;
+    senzaCliente.intestatario = QStringLiteral("--");
+    const struct {
+        const quote_header::TestataPreventivo& testata;
+        bool soloNuovo, nuovo, cerca;
+    } casi[] = {
+        {conCliente, false, false, true},    {conCliente, true, true, true},    {conCliente, true, false, false},
+        {senzaCliente, false, false, false}, {senzaCliente, true, true, false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(quote_header::ScadutoDaCercare(c.testata, c.soloNuovo, c.nuovo), c.cerca)
+            << c.testata.intestatario.toStdString() << " " << c.soloNuovo << c.nuovo;
+}
+
+// The figures show from one day overdue; the warning only for a new quote, past the document type's threshold.
+TEST_P(ScadutoDelCliente, CioCheLaTestataMostra) {
+    Rata("0001", "3", QDate(2024, 4, 20), "E", 1234.5);
+    const struct {
+        bool soloNuovo;
+        long soglia;
+        bool avviso;
+    } casi[] = {{true, 10, true}, {true, 29, true}, {true, 30, false}, {true, 0, false}, {false, 10, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.soglia) + (c.soloNuovo ? " solo nuovo" : ""));
+        const quote_header::ScadutoDaMostrare s =
+            quote_header::ScadutoDellaTestata(Preventivo(data), c.soloNuovo, c.soglia);
+        EXPECT_EQ(s.avviso, c.avviso);
+        EXPECT_EQ(s.giorni, "30");
+        EXPECT_EQ(s.numero, "1");
+        EXPECT_EQ(s.euro, "1.234,50");
+        EXPECT_EQ(s.lire, "2.390.325,32");
+    }
+}
+
+// Nothing shows of a quote that is not a customer's or supplier's, lacks its document type or date, has one of them
+// in error, or whose instalments are due on its date itself.
+TEST_P(ScadutoDelCliente, NienteDaMostrare) {
+    Rata("0001", "3", QDate(2024, 4, 20), "E", 100);
+    const auto nessuno = [](const quote_header::TestataPreventivo& t) {
+        const quote_header::ScadutoDaMostrare s = quote_header::ScadutoDellaTestata(t, true, 1);
+        return !s.avviso && s.giorni.isEmpty() && s.numero.isEmpty() && s.lire.isEmpty() && s.euro.isEmpty();
+    };
+    using Campo = quote_header::CampoTestataPreventivo;
+    const std::function<void(quote_header::TestataPreventivo&)> cambi[] = {
+        [](auto& t) { t.tipoConto = QStringLiteral("1"); },
+        [](auto& t) { t.fattDocumento.clear(); },
+        [](auto& t) { t.data = QDate(); },
+        [](auto& t) { t.validita.Segna(Campo::DataRif); },
+        [](auto& t) { t.validita.Segna(Campo::Intestatario); },
+        [](auto& t) { t.validita.Segna(Campo::FattDocumento); },
+        [](auto& t) { t.data = QDate(2024, 4, 20); },
+    };
+    ASSERT_FALSE(nessuno(Preventivo(data)));
+    int i = 0;
+    for (const auto& cambia : cambi) {
+        SCOPED_TRACE(i++);
+        quote_header::TestataPreventivo t = Preventivo(data);
+        cambia(t);
+        EXPECT_TRUE(nessuno(t));
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ScadutoDelCliente);

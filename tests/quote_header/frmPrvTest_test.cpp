@@ -27,6 +27,7 @@
 #include "RegistroFinestre.h"
 #include "Schema.h"
 #include "UtilGenerali.h"
+#include "ListaSchedaTestata.h"
 #include "ValoriTestata.h"
 
 namespace CampoTestata = quote_header::CampoTestata;
@@ -522,7 +523,7 @@ TEST_P(FinestraTestata, LaListaMostraIlPreventivoScelto) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(lista.isNull());
-    EXPECT_EQ(quote_header::valoriTestata().frmPrvTestLis, lista.data());
+    EXPECT_EQ(quote_header::finestreTestata().frmPrvTestLis, lista.data());
     EXPECT_EQ(lista->ordineLista, QStringLiteral("DataRif DESC"));
     EXPECT_EQ(lista->caricamenti, 0); // made at load, loaded on the first "Lista"
     pilota->Premi(QStringLiteral("Lista"));

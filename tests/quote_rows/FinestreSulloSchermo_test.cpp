@@ -31,11 +31,11 @@
 #include "FinestreStampaProgramma.h"
 #include "FrmCtrlEleStampa.h"
 #include "FrmSceltaStam.h"
+#include "ListaSchedaTestata.h"
 #include "OpzioniStampa.h"
 #include "Schermo.h"
 #include "Scorrimento.h"
 #include "StampantiDiProva.h"
-#include "ValoriTestata.h"
 #include "frmGestLivelli.h"
 #include "PannelloPdfEmail.h"
 #include "frmPrvDeLiv.h"
@@ -324,7 +324,7 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     Verifica(testata, QStringLiteral("frmPrvTest"));
     pilota->Premi(QStringLiteral("Lista"));
     PilotaFinestra::Attendi();
-    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::finestreTestata().frmPrvTestLis.data());
     ASSERT_NE(lista, nullptr);
     lista->ButtonComando("Ricerca");
     // the widest values of the year and date criteria, a wrong date among them, and the counter at its largest

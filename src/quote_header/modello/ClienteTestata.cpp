@@ -8,6 +8,9 @@
 #include "RegoleDecodificheTestata.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "ImpostazioniTestata.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
 
 namespace quote_header {
 
@@ -174,6 +177,10 @@ bool ClienteTestata::CassaPrevidenza() const {
     return Si(cassaPrev);
 }
 
+bool ClienteTestata::ContoChiuso() const {
+    return !ggUtil().EVuoto(dataChiu, TipoValore::Data);
+}
+
 QStringList ColonneCliente(const QString& classe) {
     return {QStringLiteral("Ragsoc"),      QStringLiteral("Ragsoc2"),
             QStringLiteral("Indirizzo"),   QStringLiteral("CAP"),
@@ -278,6 +285,21 @@ bool HaDichiarazioniIntenti(const QString& conto) {
     q.addBindValue(mastro);
     q.addBindValue(numero);
     return q.exec() && q.next();
+}
+
+bool DichiarazioniDaProporre(const ImpostazioniTestata& impostazioni, const QString& intestatario) {
+    TestataPreventivo testata;
+    testata.intestatario = intestatario;
+    return impostazioni.mbPdcDicIntenti && impostazioni.mbDicIntentiValDef && !testata.SenzaCliente() &&
+           HaDichiarazioniIntenti(intestatario);
+}
+
+std::optional<bool> AvvisoCliente(const QString& nota, const QString& inizio) {
+    if (inizio.trimmed().isEmpty())
+        return std::nullopt;
+    const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
+    const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
+    return tutti || prefisso;
 }
 
 } // namespace quote_header

@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 #include "TestataPreventivo.h"
 
 namespace quote_header {
+
+struct ImpostazioniTestata;
 
 // A customer's account in the chart of accounts as a quote header shows and keeps it. Texts are trimmed, numbers
 // with the decimal comma; the note keeps its spaces; risk, credit limit, closing date and withholding rate keep
@@ -34,6 +37,8 @@ struct ClienteTestata {
     bool AddebitaBolli() const;
     bool AddebitaSpese() const;
     bool CassaPrevidenza() const;
+    // The account has a closing date.
+    bool ContoChiuso() const;
 };
 
 // The columns of the chart of accounts the customer's decoding asks for, in the order ClienteDaColonne reads
@@ -95,5 +100,12 @@ QString CodiceIsoStato(const QString& stato);
 
 // True when the customer's account ("06-01-0001" or undashed) has at least one declaration of intent.
 bool HaDichiarazioniIntenti(const QString& conto);
+// True when a customer just taken is offered its declarations of intent to choose from, as F2 would: the company
+// keeps them on quotes and proposes one by default, and the holder `intestatario` is an account that has some.
+bool DichiarazioniDaProporre(const ImpostazioniTestata& impostazioni, const QString& intestatario);
+
+// Whether the customer's red note shows: when the note starts with the company's chosen text `inizio` (letter case
+// aside), or with "Tutti" when it has any text. None without that setting: the note keeps its state.
+std::optional<bool> AvvisoCliente(const QString& nota, const QString& inizio);
 
 } // namespace quote_header

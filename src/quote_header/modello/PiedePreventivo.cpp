@@ -1,6 +1,11 @@
 #include "PiedePreventivo.h"
 
 #include "Globali.h"
+#include "Importo.h"
+#include "RitenuteProvvigioni.h"
+#include "UtilGenerali.h"
+#include "ValoriCampo.h"
+#include "Valute.h"
 #include "scCalcPiedeFat.h"
 
 namespace quote_header {
@@ -32,6 +37,37 @@ PiedePreventivo CalcolaPiede(int anno, long numero, double percRitAcc) {
     piede.imponRitAcc = motore.odTotImpRitAcc.inDouble();
     piede.ritAcc = motore.odRitAcc.inDouble();
     return piede;
+}
+
+QString ImportoPiede(double valore, int decimali) {
+    return ggUtil().MascheraNumero(valore, decimali, QString(), false, QStringLiteral("#,##^"), 0, QString(),
+                                   QStringLiteral("0"));
+}
+
+QString ImportoDitta(const QVariant& valore) {
+    // a number, or a text as the database gives it (decimal point, no thousands)
+    bool numero = false;
+    const double d = valore.isNull() ? 0 : valore.toDouble(&numero);
+    return numero ? ImportoPiede(d, shell::globali().giNumDecMonDitta) : QString();
+}
+
+std::optional<double> TotaleInMonetaDitta(const TestataPreventivo& testata, double totale, const QString& operatore) {
+    if (testata.moneta.trimmed().compare(shell::globali().gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    util::ValoriValuta valori;
+    return util::ConvertiValuta(totale, testata.cambio, operatore, testata.moneta, valori, true, true, true, QVariant(),
+                                QVariant(), QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
+}
+
+std::optional<double> RitenutaMostrata(double imponibile, double codice, int decimali) {
+    if (shell::ConfrontaValori(codice, 0.0, -8) == 0)
+        return std::nullopt;
+    ::Importo importo = ::Importo::daDouble(imponibile);
+    double ritenuta = util::CalcolaRitenuta(importo, codice, decimali);
+    ritenuta = ggUtil().Arrotonda(ritenuta, QStringLiteral("A"), 1, -decimali);
+    if (shell::ConfrontaValori(ritenuta, 0.0, -8) == 0)
+        return std::nullopt;
+    return ritenuta;
 }
 
 } // namespace quote_header

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "DivisioneConto.h"
+#include "Globali.h"
 #include "LetturaTestata.h"
 #include "UtilGenerali.h"
 
@@ -36,6 +37,42 @@ ScadutoCliente LeggiScadutoCliente(const QString& conto, const QString& tipo, co
     s.lire = cliente ? lireEnt - lireUsc : lireUsc - lireEnt;
     s.euro = cliente ? euroEnt - euroUsc : euroUsc - euroEnt;
     return s;
+}
+
+namespace {
+
+// Only a quote of a customer or supplier account, with a document type and a date, all valid, has instalments to
+// look at.
+bool DaLeggere(const TestataPreventivo& t) {
+    using Campo = CampoTestataPreventivo;
+    const QString tipo = t.tipoConto.trimmed();
+    return t.data.isValid() && !ggUtil().EVuoto(t.fattDocumento) && (tipo == QLatin1String("2") || tipo == "3") &&
+           !t.validita.InErrore(Campo::DataRif) && !t.validita.InErrore(Campo::Intestatario) &&
+           !t.validita.InErrore(Campo::FattDocumento);
+}
+
+} // namespace
+
+bool ScadutoDaCercare(const TestataPreventivo& testata, bool soloNuovo, bool nuovo) {
+    return !testata.SenzaCliente() && (!soloNuovo || nuovo);
+}
+
+ScadutoDaMostrare ScadutoDellaTestata(const TestataPreventivo& testata, bool soloNuovo, long giorniSoglia) {
+    ScadutoDaMostrare vista;
+    if (!DaLeggere(testata))
+        return vista;
+    const ScadutoCliente scaduto = LeggiScadutoCliente(testata.intestatario, testata.tipoConto.trimmed(), testata.data);
+    if (scaduto.quante <= 0 || scaduto.giorni < 1)
+        return vista;
+    vista.avviso = soloNuovo && giorniSoglia > 0 && giorniSoglia < scaduto.giorni;
+    vista.giorni = QString::number(scaduto.giorni);
+    vista.numero = QString::number(scaduto.quante);
+    const auto& g = shell::globali();
+    vista.lire = ggUtil().MascheraNumero(scaduto.lire, g.giNumDecLire, QString(), false, QStringLiteral("#,###"), 0,
+                                         QString(), QStringLiteral("^"));
+    vista.euro = ggUtil().MascheraNumero(scaduto.euro, g.giNumDecEuro, QString(), false, QStringLiteral("#,##0"), 0,
+                                         QString(), QStringLiteral("0"));
+    return vista;
 }
 
 } // namespace quote_header
