@@ -39,10 +39,6 @@ TestataInSalvataggio SalvataggioNellaFinestra::Testata() const {
     return {f.TestataDaiCampi(), f.TestiPerRighe(), m_ui.Testo(CampoTestata::ScoPagSuDett), f.DecodifichePerRighe()};
 }
 
-PropagazioneCambi& SalvataggioNellaFinestra::Propagazione() {
-    return m_c.cambi.Propagazione();
-}
-
 bool SalvataggioNellaFinestra::AggModCambio(bool& pbModifDett) {
     return m_c.cambi.AggModCambio(pbModifDett);
 }

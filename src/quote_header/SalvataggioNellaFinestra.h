@@ -27,7 +27,6 @@ public:
     int StatoPagina() override;
     std::optional<TestataMemorizzata> Memorizzata() override;
     TestataInSalvataggio Testata() const override;
-    PropagazioneCambi& Propagazione() override;
     bool AggModCambio(bool& pbModifDett) override;
     void MostraNumero(long numero) override;
     void PiedeDovuto(bool dovuto) override;

@@ -352,8 +352,10 @@ private:
 
     // ---- private: operations (OperazioniPaginaTestata, on the controls through OperazioniSuiControlli; the
     // window's own work in frmPrvTest_operazioni*.cpp) ----
+    // the save, on the window's side of it and on the carrying of its changes
     SalvataggioNellaFinestra m_finestraSalvataggio{m_ui, {*this, m_pagina, m_piede, m_cambi, m_messaggio}};
-    SalvataggioTestata m_salvataggio{m_finestraSalvataggio};
+    CambiNellaFinestra m_cambi{m_finestraSalvataggio, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
+    SalvataggioTestata m_salvataggio{m_finestraSalvataggio, m_cambi.Propagazione()};
     OperazioniSuiControlli m_operazioniSuiControlli{m_ui,
                                                     *this,
                                                     {.aggNonText = [this] { AggNonText(); },
@@ -368,7 +370,7 @@ private:
     void SvuotaValori();
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
-    // window's reads, the save's changes and the duplication ----
+    // window's reads and the duplication ----
     MonetaNellaFinestra m_moneta{
         m_ui, [this] { FormatColDett(); }, {m_pagina, *this, m_messaggio, m_decodifiche, m_piede, msMonetaListino}};
     DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
@@ -378,7 +380,6 @@ private:
         m_suiControlli,
         {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
-    CambiNellaFinestra m_cambi{m_finestraSalvataggio, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{
         m_ui, [this] { AggNonText(); }, {m_pagina, m_caricamento, m_comandi, m_apriRigheSpese}};
     DocumentoNellaFinestra m_documento{

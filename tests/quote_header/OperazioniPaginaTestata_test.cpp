@@ -99,7 +99,7 @@ protected:
 
     FinestraFinta f;
     SalvataggioFinto s;
-    quote_header::SalvataggioTestata salvataggio{s};
+    quote_header::SalvataggioTestata salvataggio{s, s.propagazione};
     OperazioniPaginaTestata operazioni{f, salvataggio};
     QVariant rit;
 };

@@ -15,7 +15,6 @@ public:
     int StatoPagina() override { return stato; }
     std::optional<quote_header::TestataMemorizzata> Memorizzata() override { return memorizzata; }
     quote_header::TestataInSalvataggio Testata() const override { return testata; }
-    quote_header::PropagazioneCambi& Propagazione() override { return propagazione; }
     bool AggModCambio(bool&) override { return true; }
     void MostraNumero(long numero) override {
         testata.testata.numero = numero;

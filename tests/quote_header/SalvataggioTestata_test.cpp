@@ -110,7 +110,7 @@ protected:
     }
 
     SalvataggioFinto finestra;
-    SalvataggioTestata salvataggio{finestra};
+    SalvataggioTestata salvataggio{finestra, finestra.propagazione};
     std::optional<GuardiaTransazione> guardia;
 };
 

@@ -142,7 +142,7 @@ void SalvataggioTestata::SalDatiBase(bool pbDopoIns) {
 
 // The questions come before the save's transaction opens: no answer is awaited inside it.
 void SalvataggioTestata::DomandePrimaDiAggiornare() {
-    m_finestra.Propagazione().ChiediAggiornamenti([this](const DomandaCambi& domanda) {
+    m_propagazione.ChiediAggiornamenti([this](const DomandaCambi& domanda) {
         return m_finestra.Chiedi({domanda.testo, {domanda.primo, domanda.secondo}, QString()});
     });
 }
@@ -176,9 +176,9 @@ void SalvataggioTestata::DopoPrimoSalvataggio(QVariant& pvRit) {
     f.PiedeDovuto(false);
     bool aggPiede = false;
     bool modifDett = false;
-    f.Propagazione().AggiornaSpesePagamento(modifDett, aggPiede);
+    m_propagazione.AggiornaSpesePagamento(modifDett, aggPiede);
     util::MessaggiServizio messaggi;
-    f.Propagazione().AggiungiSpeseStandard(aggPiede, messaggi);
+    m_propagazione.AggiungiSpeseStandard(aggPiede, messaggi);
     f.MostraMessaggi(messaggi);
     if (aggPiede)
         memorizzaPiede(pvRit);
@@ -196,7 +196,7 @@ void SalvataggioTestata::memorizzaPiede(QVariant& pvRit) {
 
 // A committed save: the answers carried out, the new snapshot, the grid when rows changed.
 void SalvataggioTestata::DopoSalvataggioConfermato() {
-    RisposteCambi& risposte = m_finestra.Propagazione().risposte;
+    RisposteCambi& risposte = m_propagazione.risposte;
     risposte.iva = false;
     risposte.provv1 = 0;
     risposte.provv2 = 0;
@@ -211,7 +211,7 @@ void SalvataggioTestata::DopoSalvataggioConfermato() {
 // The six steps in their order, each only after the one before went through; a step that stops drops the
 // answers it was to carry out.
 bool SalvataggioTestata::catenaPropagazione(bool& pbModifDett, bool& pbAggPiede) {
-    RisposteCambi& risposte = m_finestra.Propagazione().risposte;
+    RisposteCambi& risposte = m_propagazione.risposte;
     if (!passo(Passo::Iva, pbModifDett, pbAggPiede)) {
         risposte.iva = false;
         return false;
@@ -233,7 +233,7 @@ bool SalvataggioTestata::catenaPropagazione(bool& pbModifDett, bool& pbAggPiede)
 bool SalvataggioTestata::passo(Passo quale, bool& pbModifDett, bool& pbAggPiede) {
     if (const auto sostituto = m_sostituti.value(static_cast<int>(quale)))
         return sostituto(pbModifDett, pbAggPiede);
-    const PropagazioneCambi& p = m_finestra.Propagazione();
+    const PropagazioneCambi& p = m_propagazione;
     switch (quale) {
     case Passo::Iva:
         return conMessaggi([&](auto& messaggi) { return p.AggiornaIva(pbModifDett, pbAggPiede, messaggi); });

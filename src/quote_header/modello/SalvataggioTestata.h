@@ -49,9 +49,7 @@ public:
     virtual std::optional<TestataMemorizzata> Memorizzata() = 0;
     // The header as the window's boxes hold it.
     virtual TestataInSalvataggio Testata() const = 0;
-    // The carrying of the header changes into the stored rows and expenses; the exchange rate's step runs with
-    // its progress window.
-    virtual PropagazioneCambi& Propagazione() = 0;
+    // The exchange rate's step of the carrying of the changes, with its progress window.
     virtual bool AggModCambio(bool& pbModifDett) = 0;
     // The reference number the quote takes, written into its box.
     virtual void MostraNumero(long numero) = 0;
@@ -81,7 +79,9 @@ public:
 // expenses of a first save, and the new number of an insert whose number another workstation took.
 class SalvataggioTestata {
 public:
-    explicit SalvataggioTestata(FinestraSalvataggio& finestra) : m_finestra(finestra) {}
+    // `propagazione` carries the header changes into the stored rows and expenses.
+    SalvataggioTestata(FinestraSalvataggio& finestra, PropagazioneCambi& propagazione)
+        : m_finestra(finestra), m_propagazione(propagazione) {}
 
     // The checks before the page controller writes the quote: each answers the refusal for the controller (pvRit),
     // invalid when the write may go on. The customer and the reference date (a field name to point at); the
@@ -129,6 +129,7 @@ private:
     void memorizzaPiede(QVariant& pvRit);
 
     FinestraSalvataggio& m_finestra;
+    PropagazioneCambi& m_propagazione;
     FotografiaTestata m_base;
     int m_tentativi = 0;           // write attempts of the current insert
     bool m_dettModificato = false; // the save under way changed stored rows
