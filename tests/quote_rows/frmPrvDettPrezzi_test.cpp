@@ -441,7 +441,8 @@ TEST_P(PrezziRiga, DisponibilitaEGiacenzaDelMagazzinoEDellaDitta) {
         {"giacenza negativa taciuta", "MON-27", "", "N", "-37", "-37", false, "MS Sans Serif"},
         {"giacenza zero", "NON-ESISTE", "", "S", "0", "0", false, "MS Sans Serif"},
     };
-    Preventivo(QStringLiteral("MagazzProv = '01'")); // the quote dispatches from warehouse 01
+    // the quote dispatches from warehouse 01; stock alone matters here, no price list
+    Preventivo(QStringLiteral("MagazzProv = '01', Listino = NULL"));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
