@@ -87,7 +87,10 @@ void DecodificheTestata::ScontoProposto() {
     TestataPreventivo testata;
     testata.scontoPag = box->text();
     ValidazioneTestata(testata).ControllaSconto(CampoTestataPreventivo::ScontoPag);
-    MostraValiditaCasella(box, testata.validita.InErrore(CampoTestataPreventivo::ScontoPag));
+    // only a change of verdict repaints the box: one never marked keeps its own look
+    const bool inErrore = testata.validita.InErrore(CampoTestataPreventivo::ScontoPag);
+    if (inErrore != ValiditaCampi::InErrore(box))
+        MostraValiditaCasella(box, inErrore);
 }
 
 void DecodificheTestata::Agente(const DecodificaAgente& d, bool modifica) {
