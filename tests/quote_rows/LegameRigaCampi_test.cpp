@@ -598,14 +598,23 @@ TEST_F(LegameRigaCampiTest, QuelloCheIlLavoroDellaRigaRicordaPassaDaUnPassoAlSeg
     EXPECT_TRUE(seguente.cauzione);
 }
 
-// A text typed into a box: the row under edit takes the box as it was before the typing, the controls stay as they
-// are; what the step then left shows, with each field it refused, or made valid, in its colour.
+// The box `indice` typed with `testo` and left: the row under edit takes it, as the window hands it over.
+void DigitatoELasciato(FinestraDiProva& f, int indice, const QString& testo) {
+    f.boxes[indice]->setText(testo);
+    f.legame.Digitato(indice, testo);
+}
+
+// A text typed into a box: the step starts from the row under edit with the box as it was before the typing, the
+// controls stay as they are; what the step then left shows, with each field it refused, or made valid, in its
+// colour.
 TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRifiuti) {
-    f.boxes[Campo::Colli]->setText(QStringLiteral("3"));
-    f.boxes[Campo::Um]->setText(QStringLiteral("CF"));
-    ValiditaCampi::SegnaErrore(f.boxes[Campo::Iva]);
-    const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Colli, QStringLiteral("2"));
+    legame.ScriviTesto(Campo::Um, QStringLiteral("CF"));
+    DigitatoELasciato(f, Campo::Colli, QStringLiteral("3"));
+    legame.RegistraValidita(CampoRigaPreventivo::CodiceIva, false, QStringLiteral("motivo"));
+    const RigaPreventivo prima = legame.PrimaDelDigitato(Campo::Colli, QStringLiteral("2"));
     EXPECT_EQ(prima.colli, 3.0);
+    EXPECT_EQ(prima.unitaMisura, QStringLiteral("CF"));
+    EXPECT_TRUE(prima.validita.InErrore(CampoRigaPreventivo::CodiceIva));
     EXPECT_EQ(f.riga.Riga().colli, 2.0);
     EXPECT_EQ(f.riga.Riga().unitaMisura, QStringLiteral("CF"));
     EXPECT_EQ(f.boxes[Campo::Colli]->text(), QStringLiteral("3"));
@@ -625,12 +634,52 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Colli), QStringLiteral("motivo"));
 }
 
+// A step starts from the row under edit, not from the controls: a text or a mark the row was not handed (a box
+// written but not left, a label, a check box) does not reach it; the deposit mark comes from the article remembered,
+// and what an earlier step decoded is not carried on. A box the row holds no value of leaves the row as it is.
+TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDallaRigaInModificaNonDaiControlli) {
+    const struct {
+        int indice;
+        const char* testoPrima;
+        double quantita; // as the step finds it
+    } casi[] = {{Campo::Quantita, "3", 3}, {Campo::SoggRitAcc, "N", 4}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.indice);
+        DigitatoELasciato(f, Campo::Quantita, QStringLiteral("4"));
+        DigitatoELasciato(f, Campo::PrezzoUnitario, QStringLiteral("10"));
+        RigaPreventivo riga = f.riga.Riga();
+        riga.ricordato.cauzione = QStringLiteral("S");
+        riga.descrizioni.iva = QStringLiteral("Iva 22%");
+        f.riga.Aggiorna(riga);
+        f.boxes[Campo::PrezzoUnitario]->setText(QStringLiteral("99"));
+        f.boxes[Campo::ScontoCli]->setText(QStringLiteral("50"));
+        f.dati[Dato::ScontoTotPerc]->setText(QStringLiteral("50"));
+        f.spunte[Campo::SoggScontoPag]->setChecked(true);
+        ValiditaCampi::SegnaErrore(f.boxes[Campo::Colli]);
+
+        const RigaPreventivo prima = legame.PrimaDelDigitato(k.indice, QString::fromLatin1(k.testoPrima));
+        const RigaPreventivo& delPasso = f.riga.Riga();
+        for (const RigaPreventivo* r : {&prima, &delPasso}) {
+            EXPECT_EQ(r->prezzoUnitario, 10.0);
+            EXPECT_EQ(r->sconti.cliente, QString());
+            EXPECT_DOUBLE_EQ(r->sconti.percentuale, 0);
+            EXPECT_FALSE(r->sconti.conScontoPagamento);
+            EXPECT_FALSE(r->validita.InErrore(CampoRigaPreventivo::Colli));
+            EXPECT_TRUE(r->cauzione);
+            EXPECT_FALSE(r->descrizioni.iva.has_value());
+        }
+        EXPECT_EQ(prima.quantita, 4.0);
+        EXPECT_EQ(delPasso.quantita, k.quantita);
+        ValiditaCampi::TogliErrore(f.boxes[Campo::Colli], 0xFFFFFF);
+    }
+}
+
 // A figure refused keeps in its box the text the user typed, in the error colour, while the row keeps its number; a
 // figure in error that the step worked out again shows the new number.
 TEST_F(LegameRigaCampiTest, UnaCifraRifiutataTieneNelBoxIlTestoDigitato) {
-    f.boxes[Campo::Quantita]->setText(QStringLiteral("due"));
-    f.boxes[Campo::TotaleRiga]->setText(QStringLiteral("12a"));
-    const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Quantita, QStringLiteral("2"));
+    DigitatoELasciato(f, Campo::TotaleRiga, QStringLiteral("12a"));
+    DigitatoELasciato(f, Campo::Quantita, QStringLiteral("due"));
+    const RigaPreventivo prima = legame.PrimaDelDigitato(Campo::Quantita, QStringLiteral("2"));
     EXPECT_EQ(f.riga.Riga().quantita, 2.0);
     RigaPreventivo riga = f.riga.Riga();
     riga.validita.Segna(CampoRigaPreventivo::Quantita, QStringLiteral("Campo numerico: valore non valido"));

@@ -551,11 +551,11 @@ TEST_P(CampiRiga, QuantitaEvasa) {
 }
 
 TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
-    f->txt(Campo::Articolo)->setText(QStringLiteral("CAR-A4"));
-    f->txt(Campo::StatoRiga)->clear();
-    f->txt(Campo::Promozione)->setText(QStringLiteral("N"));
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("10,00"));
-    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("50,00"));
+    f->Legame().ScriviTesto(Campo::Articolo, QStringLiteral("CAR-A4"));
+    f->Legame().ScriviTesto(Campo::StatoRiga, QString());
+    f->Legame().ScriviTesto(Campo::Promozione, QStringLiteral("N"));
+    f->Legame().ScriviTesto(Campo::PrezzoUnitario, QStringLiteral("10,00"));
+    f->Legame().ScriviTesto(Campo::TotaleRiga, QStringLiteral("50,00"));
     // a quantity of 0 on a row priced by the unit leaves it no amount
     Lascia(Campo::Quantita, QStringLiteral("5"), QStringLiteral("0"));
     EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), 0.0);
@@ -563,8 +563,8 @@ TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
     EXPECT_EQ(f->txt(Campo::ScontoQuant)->text(), QStringLiteral("5"));
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("570,00"));
     // a row already in promotion keeps its discounts
-    f->txt(Campo::Promozione)->setText(QStringLiteral("S"));
-    f->txt(Campo::ScontoQuant)->clear();
+    f->Legame().ScriviTesto(Campo::Promozione, QStringLiteral("S"));
+    f->Legame().ScriviTesto(Campo::ScontoQuant, QString());
     Lascia(Campo::Quantita, QStringLiteral("60"), QStringLiteral("70"));
     EXPECT_EQ(f->txt(Campo::ScontoQuant)->text(), QString());
 }
@@ -575,8 +575,8 @@ TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
     } const daQuantita[] = {{"4", "3"}, {"5", "2"}, {"0", ""}, {"", ""}};
     for (const DaQuantita& k : daQuantita) {
         SCOPED_TRACE(k.pezzi);
-        f->lab(Dato::PezziConf)->setText(QString::fromLatin1(k.pezzi));
-        f->txt(Campo::Colli)->clear();
+        f->Legame().ScriviDato(Dato::PezziConf, QString::fromLatin1(k.pezzi));
+        f->Legame().ScriviTesto(Campo::Colli, QString());
         Lascia(Campo::Quantita, QStringLiteral("1"), QStringLiteral("10"));
         EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::Colli)), ggUtil().ValoreDouble(QString::fromLatin1(k.colli)));
         EXPECT_EQ(f->txt(Campo::Colli)->text().isEmpty(), *k.colli == '\0');
@@ -586,8 +586,8 @@ TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
     } const daColli[] = {{"6", "12", "18"}, {"6", "13", "13"}, {"6", "0", "18"}, {"0", "12", "12"}};
     for (const DaColli& k : daColli) {
         SCOPED_TRACE(k.qta);
-        f->lab(Dato::PezziConf)->setText(QString::fromLatin1(k.pezzi));
-        f->txt(Campo::Quantita)->setText(QString::fromLatin1(k.qta));
+        f->Legame().ScriviDato(Dato::PezziConf, QString::fromLatin1(k.pezzi));
+        f->Legame().ScriviTesto(Campo::Quantita, QString::fromLatin1(k.qta));
         f->msValPrec[30] = QString::fromLatin1(k.qta);
         Lascia(Campo::Colli, QStringLiteral("2"), QStringLiteral("3"));
         EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::Quantita)), ggUtil().ValoreDouble(QString::fromLatin1(k.attesa)));

@@ -5,6 +5,7 @@
 #include "FinestraRigheDiProva.h"
 #include "RigaDaScrivere.h"
 #include "Schermate.h"
+#include "UtilGenerali.h"
 
 using quote_rows::frmPrvDett;
 using quote_rows::RigaPreventivo;
@@ -52,6 +53,44 @@ TEST_P(ScritturaDellaRiga, SiMemorizzaLaQuantitaDellaRigaInModifica) {
         Comando("Annulla");
     }
     SalvaSchermata(*f, QStringLiteral("frmPrvDett_scritturaRiga"));
+}
+
+// Boxes typed and left with Tab, one after the other: each step starts from the row the boxes show, and the row
+// saved is that row.
+TEST_P(ScritturaDellaRiga, LaRigaSalvataELaRigaMostrata) {
+    // a header without a VAT code of its own leaves the rows' VAT box open
+    Esegui("UPDATE QuotixTest SET Iva = NULL WHERE Anno = 2024 AND NumRif = 1");
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const std::pair<int, const char*> digitati[] = {
+        {Campo::Quantita, "3"},   {Campo::PrezzoUnitario, "12,5"},
+        {Campo::ScontoCli, "10"}, {Campo::Um, "CF"},
+        {Campo::FatCon, "6"},     {Campo::Iva, "10"},
+    };
+    for (const auto& [indice, testo] : digitati)
+        Digita(indice, QString::fromLatin1(testo));
+    const auto cifra = [f](int indice) { return UtilGenerali::LeggiNumero(f->txt(indice)->text()).value_or(-1); };
+    const RigaPreventivo& riga = f->Legame().Riga().Riga();
+    EXPECT_EQ(riga.quantita, cifra(Campo::Quantita));
+    EXPECT_EQ(riga.prezzoUnitario, cifra(Campo::PrezzoUnitario));
+    EXPECT_EQ(riga.importo, cifra(Campo::TotaleRiga));
+    const double quantita = cifra(Campo::Quantita), prezzo = cifra(Campo::PrezzoUnitario),
+                 totale = cifra(Campo::TotaleRiga);
+    EXPECT_DOUBLE_EQ(quantita, 3);
+    EXPECT_DOUBLE_EQ(prezzo, 12.5);
+    EXPECT_DOUBLE_EQ(totale, 33.75);
+    SalvaSchermata(*f, QStringLiteral("frmPrvDett_rigaMostrata"));
+    ASSERT_EQ(Comando("Salva").toString(), QString());
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Qta, ValUnitario, ValTotale, ScontoCli, Um, Iva FROM QuotixDettApp "
+                                      "WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 1")));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), quantita);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), prezzo);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), totale);
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("10"));
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("CF"));
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("10"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ScritturaDellaRiga);

@@ -105,8 +105,8 @@ public:
     void VerificaPromozione();
 
     // A text typed into box `indice` of the row under edit, worked on it with the window's dialogs answering its
-    // questions: the row read from the controls first, the box as it was before the typing (`testoPrima`); its
-    // messages shown, then what changed and the fields refused shown in the controls. `memorizzata`: the row is
+    // questions: the step starts from the row under edit with the box as it was before the typing (`testoPrima`);
+    // its messages shown, then what changed and the fields refused shown in the controls. `memorizzata`: the row is
     // already stored. Answers what the step did.
     EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima, bool memorizzata);
     // A value the program enters into a field (a file line, a RAEE companion row): the box's text stands for the text

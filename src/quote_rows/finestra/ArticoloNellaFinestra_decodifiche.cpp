@@ -112,7 +112,7 @@ EsitoPasso ArticoloNellaFinestra::DigitaSullaRiga(CampoRigaPreventivo campo, con
 
 EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima,
                                                   bool memorizzata) {
-    const RigaPreventivo prima = m_legame.LeggiPrimaDi(indice, testoPrima);
+    const RigaPreventivo prima = m_legame.PrimaDelDigitato(indice, testoPrima);
     const EsitoPasso esito = DigitaSullaRiga(ValiditaRigaSuiCampi::CampoDelBox(indice), testo, Lavoro(memorizzata));
     util::MostraMessaggi(esito.messaggi);
     m_legame.MostraPasso(esito, prima);

@@ -194,12 +194,12 @@ RigaPreventivo LegameRigaCampi::RigaDelPasso() const {
     return riga;
 }
 
-RigaPreventivo LegameRigaCampi::LeggiPrimaDi(int indice, const QString& testoPrima) const {
-    const RigaPreventivo letta = Leggi();
-    RigaPreventivo primaDelTesto = letta;
-    if (PrendiTesto(primaDelTesto, indice, testoPrima))
-        m_riga.Prendi(primaDelTesto);
-    return letta;
+RigaPreventivo LegameRigaCampi::PrimaDelDigitato(int indice, const QString& testoPrima) const {
+    const RigaPreventivo mostrata = RigaDelPasso();
+    RigaPreventivo primaDelTesto = mostrata;
+    PrendiTesto(primaDelTesto, indice, testoPrima);
+    m_riga.Prendi(primaDelTesto);
+    return mostrata;
 }
 
 void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima) {

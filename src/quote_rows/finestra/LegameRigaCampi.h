@@ -48,9 +48,10 @@ public:
     // is no number, is a blank figure), check boxes, the fields in error (with the reasons the row under edit knows),
     // and what the row's work remembered.
     RigaPreventivo Leggi() const;
-    // As Leggi, but the row under edit takes box `indice` as it stood before the text now in it was typed
-    // (`testoPrima`), so that a step typing that text sees what it changes. Answers the row as the controls hold it.
-    RigaPreventivo LeggiPrimaDi(int indice, const QString& testoPrima) const;
+    // The row under edit put back to box `indice` as it stood before the text now in it was typed (`testoPrima`),
+    // so that a step typing that text sees what it changes; the other fields stay as the row under edit holds them.
+    // Answers the row as shown, the text typed in it, as a step starts from it (RigaDelPasso).
+    RigaPreventivo PrimaDelDigitato(int indice, const QString& testoPrima) const;
     // The text `testo` typed into box `indice` taken into the row under edit as Leggi takes that box, with the
     // validity its colour shows; the rest of the row stays as the row under edit holds it. Nothing for a box the
     // row holds no value of.
