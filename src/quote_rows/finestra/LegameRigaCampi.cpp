@@ -178,11 +178,13 @@ void LegameRigaCampi::ScriviTesto(int indice, const QString& testo) const {
 }
 
 void LegameRigaCampi::ScriviDato(int indice, const QString& testo) const {
-    m_ui.lab.value(indice)->setText(testo);
+    QLabel* etichetta = m_ui.lab.value(indice);
+    etichetta->setText(testo);
     if (indice != Dato::PezziConf)
         return;
+    // the label read as Leggi reads it
     RigaPreventivo riga = m_riga.Riga();
-    riga.pezziConfezione = UtilGenerali::LeggiNumero(testo).value_or(0.0);
+    riga.pezziConfezione = Numero(etichetta);
     m_riga.Prendi(riga);
 }
 
