@@ -178,7 +178,8 @@ void CaricamentoTestata::impostaScheda() {
         c.AbilitaAggancio(op, true);
     c.ImpostaErroriRipetibili(QStringLiteral("3022,3146,"));
     for (int op : {OperScheda::Salvataggio, OperScheda::Pulizia, OperScheda::CambioStato, OperScheda::PrimaDiAggiornare,
-                   OperScheda::Duplicazione, OperScheda::RicercaChiave, OperScheda::SalvataggioConfermato})
+                   OperScheda::Duplicazione, OperScheda::RicercaChiave, OperScheda::SalvataggioConfermato,
+                   OperScheda::SalvataggioAnnullato})
         c.AbilitaAggancio(op, true);
 
     DatiRegistrazione dati;

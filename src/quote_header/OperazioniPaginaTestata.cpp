@@ -53,6 +53,7 @@ const std::map<int, OperazioniPaginaTestata::Passo>& OperazioniPaginaTestata::pa
         {OperScheda::Pulizia, &OperazioniPaginaTestata::pulizia},
         {OperScheda::Salvataggio, &OperazioniPaginaTestata::dopoSalvataggio},
         {OperScheda::SalvataggioConfermato, &OperazioniPaginaTestata::salvataggioConfermato},
+        {OperScheda::SalvataggioAnnullato, &OperazioniPaginaTestata::salvataggioAnnullato},
         {OperScheda::Cancellazione, &OperazioniPaginaTestata::dopoCancellazione},
         {OperScheda::Duplicazione, &OperazioniPaginaTestata::dopoDuplicazione},
         {OperScheda::Scrittura, &OperazioniPaginaTestata::dopoScrittura},
@@ -207,6 +208,10 @@ void OperazioniPaginaTestata::dopoSalvataggio(ChiamataPagina& c) {
 
 void OperazioniPaginaTestata::salvataggioConfermato(ChiamataPagina&) {
     m_salvataggio.DopoSalvataggioConfermato();
+}
+
+void OperazioniPaginaTestata::salvataggioAnnullato(ChiamataPagina&) {
+    m_f.MostraPiedeMemorizzato();
 }
 
 void OperazioniPaginaTestata::dopoCancellazione(ChiamataPagina& c) {

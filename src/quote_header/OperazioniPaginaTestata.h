@@ -74,6 +74,8 @@ public:
     // The page cleared: every copy the window keeps of the quote that was shown, and a new quote's defaults.
     virtual void SvuotaCopie() = 0;
     virtual void DecodDefault() = 0;
+    // A save rolled back: the footer shows again the totals stored, and what follows from them.
+    virtual void MostraPiedeMemorizzato() = 0;
 };
 
 // One call-back of the page controller.
@@ -166,6 +168,7 @@ private:
     void pulizia(ChiamataPagina& c);
     void dopoSalvataggio(ChiamataPagina& c);
     void salvataggioConfermato(ChiamataPagina& c);
+    void salvataggioAnnullato(ChiamataPagina& c);
     void dopoCancellazione(ChiamataPagina& c);
     void dopoDuplicazione(ChiamataPagina& c);
     void dopoScrittura(ChiamataPagina& c);

@@ -207,6 +207,12 @@ int OperazioniSuiControlli::AbilitazioneTestata() const {
     return m_c.lettura.oiAbilRW();
 }
 
+// The page controller gave the footer's captions back their stored figures: shown in the currency's decimals,
+// with the company currency's total that follows from them.
+void OperazioniSuiControlli::MostraPiedeMemorizzato() {
+    m_c.piede.AggTotali(false);
+}
+
 void OperazioniSuiControlli::MostraTutto() {
     m_c.vista.MostraTutto();
 }

@@ -105,6 +105,7 @@ public:
     void MostraRighe(bool documenti) override { m_decisioni.mostraRighe(documenti); }
     void SvuotaCopie() override;
     void DecodDefault() override { m_decisioni.decodDefault(); }
+    void MostraPiedeMemorizzato() override;
 
 private:
     AspettoTestata& m_ui;

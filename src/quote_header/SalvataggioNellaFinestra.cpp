@@ -27,6 +27,9 @@ std::optional<TestataMemorizzata> SalvataggioNellaFinestra::Memorizzata() {
         return std::nullopt;
     const QString handle = ctrl->HandleDati();
     TestataMemorizzata m;
+    m.chiave = ChiavePreventivo{
+        static_cast<qint16>(ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("Anno")).toInt()),
+        static_cast<qint32>(ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("NumRif")).toInt())};
     m.dataRifNulla = ctrl->AccessoDati().ValoreCampoGrezzo(handle, QStringLiteral("DataRif")).isNull();
     if (!m.dataRifNulla)
         m.dataRif = ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("DataRif")).toDate();

@@ -143,6 +143,9 @@ void UscitaCampoTestata::Lascia(int indice, const QString& comando) {
     // what follows from the value just left
     if (indice == CampoTestata::NumRif) {
         LasciaNumero(comando);
+    } else if (indice == CampoTestata::Anno) {
+        if (ValidazioneTestata::ChiaveLasciata(comando))
+            VerificaChiave();
     } else if (indice == CampoTestata::PercRitAcc) {
         if (Testo(indice) != m_testoIngresso.value(indice))
             m_con.piede.MostraRitAcc();
@@ -225,12 +228,21 @@ void UscitaCampoTestata::LasciaNumero(const QString& comando) {
     m_ui.ScriviTesto(indice, esito.testo);
     if (!esito.uscitaCampo)
         return;
+    VerificaChiave();
+    // a quote kept on the page (the user kept its changes, or its key is being changed) is not searched away
+    if (esito.nuovaRicerca && m_con.pagina.Stato() == StatoScheda::Ricerca)
+        m_richiami.comando(QStringLiteral("Ricerca"));
+}
+
+// A year or number typed over a stored quote asks for another quote: the page goes back to the search with the
+// key typed, unless "Varia campi chiave" is under way. The window's own values of a new search are left alone.
+void UscitaCampoTestata::VerificaChiave() {
     PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    if (!ctrl)
+        return;
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
     ctrl->VerificaUscitaCampo();
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
-    if (esito.nuovaRicerca)
-        m_richiami.comando(QStringLiteral("Ricerca"));
 }
 
 void UscitaCampoTestata::VerificaCambiati(int indice) {

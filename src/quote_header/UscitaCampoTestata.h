@@ -90,6 +90,7 @@ private:
     void LasciaIntestatario();
     void LasciaSconto(int indice);
     void LasciaNumero(const QString& comando);
+    void VerificaChiave();
     // A quote still without its stock year (a search or a new quote) takes the year of its date.
     bool AnnoLibero();
     // The quote date as the shown quote was stored.

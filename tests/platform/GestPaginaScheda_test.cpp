@@ -705,6 +705,58 @@ TEST_P(GestPaginaSchedaTest, ChiaveDigitataSuUnRecordRiportaAllaRicerca) {
     EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
 }
 
+// A key typed over the record shown, without "VarKey", never reaches the table: the save is refused before any
+// hook runs, naming the key fields and the word that changes them.
+TEST_P(GestPaginaSchedaTest, UnaChiaveCambiataSenzaVarKeyNonVieneScritta) {
+    inserisci(2024, 1, "Uno");
+    mostra(2024, 1);
+    f->numero->setText("7"); // written into the box, its leave never run
+    f->descrizione->setText("Cambiata");
+    dialoghi->Rispondi(Msg::Ok);
+    EXPECT_FALSE(comando("Salva"));
+    EXPECT_TRUE(f->registro.isEmpty());
+    ASSERT_EQ(dialoghi->testi().size(), 1);
+    EXPECT_EQ(dialoghi->testi().first(),
+              QStringLiteral("Campi chiave modificati (Numero): per cambiarli usare \"Varia campi chiave\""));
+    EXPECT_EQ(riga(2024, 1), "Uno|000123|0");
+    EXPECT_EQ(riga(2024, 7), "<nessuna>");
+    EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->numero->text(), "7");
+    nessunaTransazione();
+}
+
+// A save rolled back after its post-save hook worked a figure out into the page and wrote it: the figure goes back
+// to the one the page showed before the save, the user's own change stays pending, and the window hears of it.
+// The next save stores the user's change alone.
+TEST_P(GestPaginaSchedaTest, UnSalvataggioAnnullatoRidaAiCampiITestiDiPrima) {
+    inserisci(2024, 1, "Uno", "10");
+    mostra(2024, 1);
+    f->ctrl.AbilitaAggancio(OperScheda::SalvataggioAnnullato, true);
+    const QString importo = f->importo->text();
+    bool riscritto = false;
+    f->suDop = [&](int op, QVariant& rit, QVariantList&) {
+        if (op == OperScheda::Salvataggio) {
+            f->importo->setText("99,000");
+            riscritto = f->ctrl.ScriviDiNuovo();
+            rit = 1; // a later step of the hook failed
+        }
+        return QVariant(0);
+    };
+    f->descrizione->setText("Due");
+    EXPECT_FALSE(comando("Salva"));
+    EXPECT_TRUE(riscritto);
+    EXPECT_EQ(f->registro.last(), "D29");
+    EXPECT_EQ(riga(2024, 1), "Uno|000123|10");
+    EXPECT_EQ(f->importo->text(), importo);
+    EXPECT_EQ(f->descrizione->text(), "Due");
+    EXPECT_EQ(f->ctrl.TestoModifiche(), "Descrizione");
+    nessunaTransazione();
+    f->suDop = nullptr;
+    ASSERT_TRUE(comando("Salva"));
+    EXPECT_EQ(riga(2024, 1), "Due|000123|10");
+    EXPECT_NE(f->registro.last(), "D29");
+}
+
 // A search list that hands back the key it was asked to move to.
 class ListaProva : public FinestraListaScheda {
 public:

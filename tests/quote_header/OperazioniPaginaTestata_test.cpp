@@ -70,6 +70,7 @@ public:
     void MostraRighe(bool documenti) override { eventi << QStringLiteral("righe %1").arg(documenti); }
     void SvuotaCopie() override { eventi << QStringLiteral("svuota"); }
     void DecodDefault() override { eventi << QStringLiteral("predefiniti"); }
+    void MostraPiedeMemorizzato() override { eventi << QStringLiteral("piede memorizzato"); }
 
     // The boxes of a personal insert order, in a window of their own.
     void Caselle(std::initializer_list<int> indici) {

@@ -109,11 +109,12 @@ TEST(ValidazioneTestata, IlNumeroLasciato) {
         const char* resta;
         bool uscita, ricerca;
     } const casi[] = {
-        {"", true, "", "0", false, false},         {"  ", true, "", "0", false, false},
-        {"0", true, "", "0", false, false},        {" 12 ", true, "", "12", false, false},
-        {"0", false, "", "0", true, true},         {" 0 ", false, "Ricerca", "0", true, false},
-        {"0", false, "ricerca", "0", true, false}, {"0", false, "Salva", "0", false, false},
-        {"", false, "", "", false, false},         {"5", false, "", "5", false, false},
+        {"", true, "", "0", false, false},          {"  ", true, "", "0", false, false},
+        {"0", true, "", "0", false, false},         {" 12 ", true, "", "12", false, false},
+        {"0", false, "", "0", true, true},          {" 0 ", false, "Ricerca", "0", true, false},
+        {"0", false, "ricerca", "0", true, false},  {"0", false, "Salva", "0", false, false},
+        {"", false, "", "", true, false},           {"5", false, "", "5", true, false},
+        {" 5", false, "ricerca", "5", true, false}, {"5", false, "Salva", "5", false, false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string("'") + k.testo + "' " + k.comando + (k.inserimento ? " nuovo" : ""));

@@ -189,8 +189,8 @@ TEST_P(UscitaCampoTestata, IlContoDelCliente) {
     Abbandona(*f);
 }
 
-// The quote's number left: blank on a new quote is "0" again; a number on a shown quote is only trimmed; "0" on a
-// shown quote looks it up and starts a new quote.
+// The quote's number left: blank on a new quote is "0" again; another number on a shown quote takes the page back
+// to the search with that number; "0" on a shown quote looks it up and starts a new quote.
 TEST_P(UscitaCampoTestata, IlNumeroLasciato) {
     struct Caso {
         int preventivo; // 0 a new quote, else the stored quote of 2024 with that number
@@ -200,7 +200,7 @@ TEST_P(UscitaCampoTestata, IlNumeroLasciato) {
     } const casi[] = {
         {0, " ", "0", StatoScheda::Inserimento},
         {0, "0", "0", StatoScheda::Inserimento},
-        {5, " 12", "12", StatoScheda::Memorizzato},
+        {5, " 12", "12", StatoScheda::Ricerca}, // another quote: looked for, quote 5 never renamed
         {5, " 0 ", "", StatoScheda::Inserimento},
     };
     frmPrvTest* f = Apri();
@@ -216,9 +216,11 @@ TEST_P(UscitaCampoTestata, IlNumeroLasciato) {
         PilotaFinestra::AttendiTimer(f);
         EXPECT_EQ(Stato(*f), k.stato);
         EXPECT_EQ(Testo(*f, CampoTestata::NumRif), QString::fromLatin1(k.dopo));
-        if (k.preventivo > 0 && k.stato == StatoScheda::Memorizzato) {
-            // the quote shown is still the one stored: nothing was looked up
-            EXPECT_EQ(Testo(*f, CampoTestata::Descrizione), QStringLiteral("Monitor e postazioni operative"));
+        if (k.stato == StatoScheda::Ricerca) {
+            // the search page keeps the key typed; the quote left is still stored under its own
+            EXPECT_EQ(Testo(*f, CampoTestata::Anno), QStringLiteral("2024"));
+            EXPECT_TRUE(Testo(*f, CampoTestata::Descrizione).isEmpty());
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5"), 1);
         }
         EXPECT_TRUE(pilota->Dialoghi().codaVuota());
     }

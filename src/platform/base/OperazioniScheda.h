@@ -17,6 +17,7 @@ constexpr int Pulizia = 8;                // page cleared; after: pvArray[1] tru
 constexpr int Scrittura = 25;             // write of the row; after: pvArray[2] the database error (0 done)
 constexpr int PrimaDiAggiornare = 27;     // before the write of a stored record
 constexpr int SalvataggioConfermato = 28; // after only: the save and its post-save hook's work were committed
+constexpr int SalvataggioAnnullato = 29;  // after only: a stored record's save rolled back, the fields as before it
 } // namespace OperScheda
 
 // Page states (StatoPagina).

@@ -248,6 +248,23 @@ void CampiScheda::FotografaTesti() {
         m_testiBase.insert(c->nome, c->Testo());
 }
 
+CampiScheda::Istantanea CampiScheda::Fotografa() const {
+    Istantanea istantanea;
+    for (const auto& c : m_campi)
+        istantanea.testi.insert(c->nome, c->Testo());
+    istantanea.esatti = m_valoriEsatti;
+    return istantanea;
+}
+
+void CampiScheda::Ripristina(const Istantanea& istantanea) {
+    for (const auto& c : m_campi) {
+        const auto testo = istantanea.testi.constFind(c->nome);
+        if (testo != istantanea.testi.constEnd() && c->Testo() != *testo)
+            c->Scrivi(*testo);
+    }
+    m_valoriEsatti = istantanea.esatti;
+}
+
 void CampiScheda::BloccaTesti(bool bloccati) const {
     for (const auto& c : m_campi) {
         if (auto* e = qobject_cast<QLineEdit*>(c->controllo.data()))

@@ -82,6 +82,15 @@ public:
     // Locks (read-only) or unlocks the text controls.
     void BloccaTesti(bool bloccati) const;
 
+    // What the controls show at a moment, with the exact figures behind their texts: a page given back as it was.
+    struct Istantanea {
+        QHash<QString, QString> testi;
+        QHash<const QWidget*, QPair<QVariant, QString>> esatti;
+    };
+    Istantanea Fotografa() const;
+    // Writes back the texts that differ from the moment's (only those: a control left alone sends no change).
+    void Ripristina(const Istantanea& istantanea);
+
     // A figure shown rounded: while `controllo` still shows `testo`, it stands for `valore`.
     void ImpostaValoreEsatto(QWidget* controllo, const QVariant& valore, const QString& testo);
     // The value of part `parte` of the field to be written: the exact figure while its text is unchanged,

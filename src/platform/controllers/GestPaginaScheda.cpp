@@ -303,8 +303,8 @@ bool GestPaginaScheda::PuoChiudere(int riservato) {
                              Msg::SiNo | Msg::Domanda) == Msg::Si;
 }
 
-bool GestPaginaScheda::confermaAbbandono() {
-    if (m_stato == StatoScheda::Ricerca || TestoModifiche().isEmpty())
+bool GestPaginaScheda::confermaAbbandono(bool conChiavi) {
+    if (m_stato == StatoScheda::Ricerca || modifiche(conChiavi).isEmpty())
         return true;
     if (ovLeggiPar("MsgAnn").toString().compare("N", Qt::CaseInsensitive) == 0)
         return true;

@@ -88,6 +88,8 @@ public:
     // Runs a toolbar word (any letter case); false when the word is unknown or the operation did not go
     // through. `esito` receives the outcome: empty when it went through, else the reason.
     bool EseguiComandoPagina(const QString& parola, QVariant* esito = nullptr);
+    // "VarKey" under way: the next save of the record shown writes it under the key typed in its fields.
+    bool VariazioneChiave() const { return m_varKey; }
     // To insert state with the defaults (false in read-only mode).
     bool PassaAInserimento(int modo = 1);
     // Shows the stored record of that key (values in key-field order); the search list calls it.
@@ -137,7 +139,9 @@ public:
     void CampoPresoFuocoScheda(const QString& campo);
     void CampoPersoFuocoScheda(const QString& campo);
     // The user leaves a key field: on a stored record whose key was typed over, the page goes back to
-    // search with the typed key kept (unless "VarKey" is under way).
+    // search with the typed key kept (unless "VarKey" is under way). Other pending changes are dropped only
+    // when the user agrees; otherwise the fields show the record's key again. Without "VarKey" a save never
+    // writes a record under a key typed over it.
     void VerificaUscitaCampo(int campo = 0, int modo = 0);
     // Writes again, over the record just written, what the fields show now: from the post-save hook, inside the
     // save's transaction (totals worked out from what the save changed). False when the write failed; the
@@ -157,12 +161,17 @@ private:
     bool naviga(const QString& parola);
     bool lista(const QString& parola);
     bool aggiorna();
-    bool confermaAbbandono();
+    // The user's leave to drop the pending changes (the key fields' left out when asked); true when none.
+    bool confermaAbbandono(bool conChiavi = true);
     bool rifiutaInSolaLettura();
     bool scriviConTentativi(bool nuovo, const QVariantList& chiaveVecchia, QString& esito);
     // Ends a save's unit of work: committed when the save and its hooks went through, else rolled back. False
     // when nothing of it stays (a failed commit is reported).
     bool concludiSalvataggio(GuardiaTransazione& guardia, bool riuscito);
+    // The captions of the key fields whose text stands for another key than the stored record's (or for none).
+    QStringList chiaviCambiate() const;
+    // The captions of the fields changed since the record was shown, the key fields' left out when asked.
+    QStringList modifiche(bool conChiavi) const;
     bool esegui(const std::function<bool()>& operazione, QVariant* esito);
 
     // hooks

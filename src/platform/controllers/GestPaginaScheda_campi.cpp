@@ -80,10 +80,16 @@ void GestPaginaScheda::SegnalaModifica(QWidget* controllo) {
 
 QString GestPaginaScheda::TestoModifiche(int modo) const {
     (void)modo;
+    return modifiche(true).join(QStringLiteral(", "));
+}
+
+QStringList GestPaginaScheda::modifiche(bool conChiavi) const {
     if (m_stato == StatoScheda::Ricerca)
-        return QString();
+        return {};
     QStringList cambiati;
     for (const auto& c : m_campi) {
+        if (!conChiavi && c->opzioni.chiave != 0)
+            continue;
         bool cambiato = false;
         if (m_stato == StatoScheda::Memorizzato && !m_dati.Handle().isEmpty()) {
             // against the stored values, so a save rolled back by the window still counts as pending
@@ -101,7 +107,7 @@ QString GestPaginaScheda::TestoModifiche(int modo) const {
         if (cambiato)
             cambiati << c->didascalia();
     }
-    return cambiati.join(QStringLiteral(", "));
+    return cambiati;
 }
 
 void GestPaginaScheda::aggiornaControlli() {
@@ -123,22 +129,33 @@ void GestPaginaScheda::CampoPersoFuocoScheda(const QString& nome) {
     ggUtil().FormattaTestoControllo(c->controllo, TipiCampo::Nessuno, c->opzioni.maschera);
 }
 
-void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {
-    (void)numero;
-    (void)modo;
-    if (m_stato != StatoScheda::Memorizzato || m_varKey || m_dati.Handle().isEmpty())
-        return;
+QStringList GestPaginaScheda::chiaviCambiate() const {
+    QStringList cambiate;
+    if (m_dati.Handle().isEmpty())
+        return cambiate;
     // the typed key against the stored one, both in the form the field shows
-    bool cambiata = false;
     for (const CampoScheda* c : m_campi.Chiavi()) {
         QString problema;
         const QVariant digitato = c->ValoreDiTesto(0, c->Testo(), &problema);
         const QVariant memorizzato = m_dati.Valore(c->colonne.first());
         if (!problema.isEmpty() || c->TestoDiValore(0, digitato) != c->TestoDiValore(0, memorizzato))
-            cambiata = true;
+            cambiate << c->didascalia();
     }
-    if (!cambiata)
+    return cambiate;
+}
+
+void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {
+    (void)numero;
+    (void)modo;
+    if (m_stato != StatoScheda::Memorizzato || m_varKey || chiaviCambiate().isEmpty())
         return;
+    // Another key is another record: the changes of this one are dropped only when the user agrees (a read-only
+    // page has none it could save); otherwise the key goes back to the record's own.
+    if (m_modoRW != 0 && !confermaAbbandono(false)) {
+        for (const CampoScheda* c : m_campi.Chiavi())
+            c->Scrivi(c->TestoDiValore(0, m_dati.Valore(c->colonne.first())));
+        return;
+    }
     // the typed key stays for the search that follows
     pulisci(false, true);
     dop(OperScheda::Pulizia, QVariant(), {0, false});

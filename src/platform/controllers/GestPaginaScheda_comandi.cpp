@@ -416,6 +416,17 @@ bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
 // changes it carries into other tables, the totals it stores again) are committed together or not at all. The
 // questions of the pre-update hook come before it, so that no answer is awaited inside it.
 bool GestPaginaScheda::salvaMemorizzato() {
+    if (const QStringList cambiate = m_varKey ? QStringList() : chiaviCambiate(); !cambiate.isEmpty()) {
+        // a key typed over the record would rename it alone, away from whatever refers to it by key
+        const QString testo = QStringLiteral("Campi chiave modificati (%1): per cambiarli usare \"Varia campi chiave\"")
+                                  .arg(cambiate.join(QStringLiteral(", ")));
+        dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo);
+        m_descrizioneErrore = testo;
+        m_erroreMostrato = true;
+        return false;
+    }
+    // what the page showed before the save: a save rolled back gives back the figures its hooks worked out
+    const CampiScheda::Istantanea primaDelSalvataggio = m_campi.Fotografa();
     if (!pri(OperScheda::Controllo, {0}) || !pri(OperScheda::ControlloNumero) || !pri(OperScheda::Salvataggio))
         return false;
     const QVariantList chiaveVecchia = m_dati.ChiaveMostrata();
@@ -455,8 +466,13 @@ bool GestPaginaScheda::salvaMemorizzato() {
         m_varKey = false;
     if (scritto && !ritDop.toString().isEmpty())
         m_descrizioneErrore = ritDop.toString();
-    if (confermato)
+    if (confermato) {
         dop(OperScheda::SalvataggioConfermato);
+    } else {
+        // nothing of the save is stored: the user's changes stay pending, what the save worked out goes
+        m_campi.Ripristina(primaDelSalvataggio);
+        dop(OperScheda::SalvataggioAnnullato);
+    }
     return confermato;
 }
 

@@ -1,12 +1,15 @@
 // The saves of the header's quote around the page controller's write.
 #include "SalvataggioTestata.h"
 
+#include <utility>
+
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "NumerazionePreventivo.h"
 #include "OperazioniScheda.h"
 #include "UtilGenerali.h"
 #include "ValoriCampo.h"
+#include "VariazioneChiave.h"
 
 namespace quote_header {
 
@@ -107,6 +110,7 @@ QVariant SalvataggioTestata::ControlloNumero() {
 
 QVariant SalvataggioTestata::ControlloSalvataggio() {
     FinestraSalvataggio& f = m_finestra;
+    m_nuovaChiave.reset();
     const TestataInSalvataggio t = f.Testata();
     const QString stato = t.testata.stato;
     if (!Diversi(stato.trimmed(), QStringLiteral("E"))) {
@@ -128,11 +132,38 @@ QVariant SalvataggioTestata::ControlloSalvataggio() {
         comunica(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
         return 1;
     }
+    if (!inserimento && memorizzata && !controllaNuovaChiave(*memorizzata))
+        return QStringLiteral("NumRif");
     if (!inserimento && m_base.percRitAcc == 0 && shell::ConfrontaValori(t.testata.percRitAcc, 0, -8) == 1) {
         f.AggPiede(true);
         f.MostraRitAcc();
     }
     return {};
+}
+
+// Only "Varia campi chiave" lets the key of a stored quote reach here changed: the rows follow it in the save.
+bool SalvataggioTestata::controllaNuovaChiave(const TestataMemorizzata& memorizzata) {
+    if (!memorizzata.chiave)
+        return true;
+    const TestataPreventivo t = m_finestra.Testata().testata;
+    const ChiavePreventivo da = *memorizzata.chiave;
+    const ChiavePreventivo a{static_cast<qint16>(t.anno), static_cast<qint32>(t.numero)};
+    if (a.anno == da.anno && a.numero == da.numero)
+        return true;
+    QString rifiuto;
+    try {
+        rifiuto = RifiutoNuovaChiave(da, a);
+    } catch (const ErroreEsecuzione&) {
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
+        return false;
+    }
+    if (!rifiuto.isEmpty()) {
+        comunica(rifiuto);
+        m_finestra.MostraRifiuto(rifiuto);
+        return false;
+    }
+    m_nuovaChiave.emplace(da, a);
+    return true;
 }
 
 void SalvataggioTestata::SalDatiBase(bool pbDopoIns) {
@@ -153,9 +184,16 @@ void SalvataggioTestata::DomandePrimaDiAggiornare() {
 // again.
 void SalvataggioTestata::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray) {
     m_dettModificato = false;
+    const auto nuovaChiave = std::exchange(m_nuovaChiave, std::nullopt);
     if (ggUtil().EVuoto(pvRit) && pvArray.value(0).toBool()) {
         bool aggPiede = false;
-        if (!catenaPropagazione(m_dettModificato, aggPiede)) {
+        // the rows first: the steps that follow find them under the header's new key
+        const bool spostate = !nuovaChiave || conMessaggi([&](auto& messaggi) {
+            return SpostaRighePreventivo(nuovaChiave->first, nuovaChiave->second, messaggi);
+        });
+        if (spostate && nuovaChiave)
+            m_dettModificato = true;
+        if (!spostate || !catenaPropagazione(m_dettModificato, aggPiede)) {
             pvRit = 1;
         } else {
             const TestataInSalvataggio t = m_finestra.Testata();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "CambiTestata.h"
+#include "DuplicazionePreventivo.h"
 #include "MessaggiServizio.h"
 #include "PropagazioneCambi.h"
 
@@ -38,6 +39,7 @@ struct TestataMemorizzata {
     bool dataRifNulla = true; // the stored date is Null
     QDate dataRif;
     QString stato;
+    std::optional<ChiavePreventivo> chiave; // its year and number as stored, when read
 };
 
 // The header window as the saves of its quote reach it; its questions (Chiedi) are the user's to answer.
@@ -86,8 +88,8 @@ public:
     // The checks before the page controller writes the quote: each answers the refusal for the controller (pvRit),
     // invalid when the write may go on. The customer and the reference date (a field name to point at); the
     // printed number and date (1); the save itself (1): a processed quote, a state changed under the window, two
-    // equal agents. On the way a new quote numbered 0 takes the next number, and a withholding typed on a stored
-    // quote that had none has its amounts recomputed before the write.
+    // equal agents, a new key already taken or the quote in use. On the way a new quote numbered 0 takes the next
+    // number, and a withholding typed on a stored quote that had none has its amounts recomputed before the write.
     QVariant ControlloPrimaDiScrivere(const QVariantList& pvArray);
     QVariant ControlloNumero();
     QVariant ControlloSalvataggio();
@@ -127,12 +129,16 @@ private:
     bool passo(Passo quale, bool& pbModifDett, bool& pbAggPiede);
     // The footer worked out and written over the header inside the save; a failed write fails the save.
     void memorizzaPiede(QVariant& pvRit);
+    // A stored quote whose key the user changed: whether it may take the new one (the refusal told).
+    bool controllaNuovaChiave(const TestataMemorizzata& memorizzata);
 
     FinestraSalvataggio& m_finestra;
     PropagazioneCambi& m_propagazione;
     FotografiaTestata m_base;
     int m_tentativi = 0;           // write attempts of the current insert
     bool m_dettModificato = false; // the save under way changed stored rows
+    // The save under way gives the stored quote another key ("Varia campi chiave"): from, to.
+    std::optional<std::pair<ChiavePreventivo, ChiavePreventivo>> m_nuovaChiave;
     QMap<int, Sostituto> m_sostituti;
 };
 

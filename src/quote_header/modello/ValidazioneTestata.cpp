@@ -90,12 +90,15 @@ EsitoNumero ValidazioneTestata::NumeroLasciato(const QString& testo, bool inseri
     // not touch has no pending change
     if (esito.testo.isEmpty() && inserimento)
         esito.testo = QStringLiteral("0");
-    if (esito.testo != QLatin1String("0") || inserimento)
+    if (inserimento)
         return esito;
-    const bool nessuno = comando.isEmpty();
-    esito.uscitaCampo = nessuno || util::StessoCodice(comando, QStringLiteral("Ricerca"));
-    esito.nuovaRicerca = nessuno;
+    esito.uscitaCampo = ChiaveLasciata(comando);
+    esito.nuovaRicerca = comando.isEmpty() && esito.testo == QLatin1String("0");
     return esito;
+}
+
+bool ValidazioneTestata::ChiaveLasciata(const QString& comando) {
+    return comando.isEmpty() || util::StessoCodice(comando, QStringLiteral("Ricerca"));
 }
 
 bool ValidazioneTestata::CodiceCambiato(const QString& testo, const QString& testoIngresso, bool inErrore) {

@@ -43,9 +43,13 @@ public:
     // is never stored without a rate above 0: the rate is marked. The message to show, empty when valid.
     QString ControllaCambio(const QString& monetaDitta, bool cambioFisso);
 
-    // The quote's number left with `testo`: blank on a new quote is "0" again; "0" outside a new quote looks the
-    // quote up, and starts a new search unless the command `comando` runs (a "Ricerca" only looks it up).
+    // The quote's number left with `testo`: blank on a new quote is "0" again; outside a new quote the key is
+    // checked as the page's key is left (a number typed over a stored quote is another quote, never its new
+    // number), and "0" starts a new search unless the command `comando` runs (a "Ricerca" only looks it up).
     static EsitoNumero NumeroLasciato(const QString& testo, bool inserimento, const QString& comando);
+    // Whether a key box left while `comando` runs is checked as the page's key: with no command, or "Ricerca";
+    // under any other command the save itself refuses a key typed over a stored quote.
+    static bool ChiaveLasciata(const QString& comando);
     // A code box counts as changed when its text differs from the one it had on entry (letter case aside) or it
     // is in error: its decoding then takes the code's defaults again.
     static bool CodiceCambiato(const QString& testo, const QString& testoIngresso, bool inErrore);

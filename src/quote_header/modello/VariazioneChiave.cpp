@@ -1,0 +1,87 @@
+#include "VariazioneChiave.h"
+
+#include <QSqlQuery>
+
+#include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "IstruzioneLegata.h"
+
+namespace quote_header {
+
+namespace {
+
+const QString kOrigine = QStringLiteral("VariazioneChiave");
+
+QSqlDatabase DatabasePrimario() {
+    const shell::Globali& g = shell::globali();
+    if (!g.ggGestConn)
+        ErroriDatabase::Solleva(NumeriErrore::OggettoNonImpostato, QStringLiteral("Connessione non aperta"), kOrigine);
+    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+}
+
+QString Testo(ChiavePreventivo chiave) {
+    return QStringLiteral("%1/%2").arg(chiave.numero).arg(chiave.anno);
+}
+
+// Whether `tabella` has a row of that quote.
+bool HaRighe(const QString& tabella, ChiavePreventivo chiave) {
+    QSqlQuery q = EseguiLegata(DatabasePrimario(),
+                               QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? AND NumRif = ? LIMIT 1").arg(tabella),
+                               {chiave.anno, chiave.numero}, kOrigine);
+    return q.next();
+}
+
+// Who holds the quote's lock row; empty when nobody does.
+QString Titolare(ChiavePreventivo chiave, bool& inUso) {
+    QSqlQuery q = EseguiLegata(DatabasePrimario(),
+                               QStringLiteral("SELECT Utente FROM LockGest WHERE Tipo = ? AND Anno = ? AND NumReg = ?"),
+                               {shell::globali().gsTipoDoc, chiave.anno, chiave.numero}, kOrigine);
+    inUso = q.next();
+    return inUso ? q.value(0).toString().trimmed() : QString();
+}
+
+QString RifiutoInUso(ChiavePreventivo chiave) {
+    bool inUso = false;
+    const QString utente = Titolare(chiave, inUso);
+    if (!inUso)
+        return QString();
+    return QStringLiteral("Il preventivo %1 è in uso%2: anno e numero non si possono cambiare ora")
+        .arg(Testo(chiave), utente.isEmpty() ? QString() : QStringLiteral(" da ") + utente);
+}
+
+} // namespace
+
+QString RifiutoNuovaChiave(ChiavePreventivo da, ChiavePreventivo a) {
+    const shell::Globali& g = shell::globali();
+    if (HaRighe(g.gsTabTesta, a))
+        return QStringLiteral("Il preventivo %1 esiste già: scegliere un altro numero").arg(Testo(a));
+    for (const QString& tabella : {g.gsTabDett, g.gsTabLiv, g.gsTabSpese})
+        if (HaRighe(tabella, a))
+            return QStringLiteral("Sotto il numero %1 restano righe di un altro preventivo: scegliere un altro numero")
+                .arg(Testo(a));
+    return RifiutoInUso(da);
+}
+
+bool SpostaRighePreventivo(ChiavePreventivo da, ChiavePreventivo a, util::MessaggiServizio& messaggi) {
+    const shell::Globali& g = shell::globali();
+    try {
+        // a workstation that opened the rows meanwhile would write them back under the old key
+        if (const QString inUso = RifiutoInUso(da); !inUso.isEmpty()) {
+            messaggi << util::Comunicazione(inUso);
+            return false;
+        }
+        for (const QString& tabella : {g.gsTabDett, g.gsTabLiv, g.gsTabSpese})
+            EseguiLegata(
+                DatabasePrimario(),
+                QStringLiteral("UPDATE %1 SET Anno = ?, NumRif = ? WHERE Anno = ? AND NumRif = ?").arg(tabella),
+                {a.anno, a.numero, da.anno, da.numero}, kOrigine);
+    } catch (const ErroreEsecuzione&) {
+        messaggi << util::RiquadroErroreCorrente();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quote_header
