@@ -735,7 +735,14 @@ void preventivi(QSqlDatabase& db, const QDate& oggi) {
                    {"RifCli", QString::fromUtf8(t.rifCli)},
                    {"Nota", QString::fromUtf8(t.nota)},
                    {"Moneta", "Euro"},
-                   {"Iva", "22"}});
+                   {"Iva", "22"},
+                   // every flag stored, as the window stores a quote's
+                   {"PrevAperto", "N"},
+                   {"PrezziIvati", "N"},
+                   {"IvaSosp", "N"},
+                   {"ScoPagSuDett", "N"},
+                   {"ConsTotale", "N"},
+                   {"StampoNota", "N"}});
     }
     PiediDemo piedi;
     righePreventivi(db, anno, piedi);

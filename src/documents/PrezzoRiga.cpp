@@ -163,9 +163,9 @@ EsitoPrezzoRiga CercaPrezzoRiga(const RichiestaPrezzoRiga& q) {
         else
             r.PrezzoCosto();
 
-        // Both flags are read as "S" or not: a blank flag and "N" both mean net prices.
-        const bool listaIvata = UgualeA(r.ivatoEffettivo, "S");
-        const bool docIvato = UgualeA(q.documentoIvato, "S");
+        // a blank flag and "N" both mean net prices
+        const bool listaIvata = util::FlagSi(r.ivatoEffettivo);
+        const bool docIvato = util::FlagSi(q.documentoIvato);
         if (listaIvata != docIvato) {
             const double valore = r.u.ValoreDouble(r.prezzo);
             const double nuovo = docIvato ? util::AggiungiIva(valore, q.aliquotaIva, q.decimali, QStringLiteral("A"))

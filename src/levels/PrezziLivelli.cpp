@@ -152,7 +152,7 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
 void PrezziLivelli::IvaPrezzo() {
     const auto& r = Righe();
     const double prezzo = ggUtil().ValoreDouble(TestoPrezzo(Cella{}));
-    const double nuovo = util::UgualeA(r.osPrzIvato, QStringLiteral("S"))
+    const double nuovo = util::FlagSi(r.osPrzIvato)
                              ? util::AggiungiIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes, QStringLiteral("A"))
                              : util::ScorporaIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes);
     ImpostaPrezzo(Cella{}, FormattaPrezzo(nuovo));

@@ -27,9 +27,8 @@ bool PrezziLivelli::ScegliPrezzoListino(int codiceTasto) {
     const bool lire = util::UgualeA(v.osMoneta, shell::globali().gsCodLira);
     double prezzo = u.ValoreDouble(riga.RetVal(lire ? QStringLiteral("PrezzoLire") : QStringLiteral("Prezzo")));
     // Both flags are "S" for prices with VAT, anything else for net prices.
-    const bool listinoIvato =
-        util::UgualeA(riga.RetVal(QStringLiteral("Listino.Ivato")).toString(), QStringLiteral("S"));
-    const bool documentoIvato = util::UgualeA(v.osPrzIvato, QStringLiteral("S"));
+    const bool listinoIvato = util::FlagSi(riga.RetVal(QStringLiteral("Listino.Ivato")));
+    const bool documentoIvato = util::FlagSi(v.osPrzIvato);
     if (listinoIvato != documentoIvato)
         prezzo = documentoIvato ? util::AggiungiIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes, QStringLiteral("A"))
                                 : util::ScorporaIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes);

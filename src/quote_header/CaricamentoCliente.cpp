@@ -195,7 +195,7 @@ void CaricamentoCliente::prendiPredefinitiCliente(const ClienteTestata& c) {
     codici.resa = prima.resa;
     codici.descPers1 = prima.descPers1;
     ScriviTestata(m_c.finestra, codici, pagamento);
-    m_ui.ScriviTesto(CampoTestata::IvaSosp, c.ivaSosp);
+    m_ui.ScriviTesto(CampoTestata::IvaSosp, util::FlagSN(c.ivaSosp));
     m_ui.ScriviTesto(CampoTestata::RagOrd, c.ragOrd);
     if (codici.indSped != pagamento.indSped)
         m_c.decodifiche.Decodifica(CampoTestata::IndSped, true, false);

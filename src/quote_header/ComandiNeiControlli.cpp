@@ -281,7 +281,7 @@ void ComandiNeiControlli::MostraCodificati() {
     const bool guardia = m_miTxtAttivo < 1;
     if (guardia)
         m_miTxtAttivo = 1;
-    m_c.scelte.MostraCodificati();
+    m_c.scelte.MostraCodificati(m_c.pagina.InRicerca());
     if (guardia)
         m_miTxtAttivo = -1;
 }

@@ -92,7 +92,7 @@ void LeggiValori(const QWidget& finestra, TestataPreventivo& t) {
     t.data = u.ValoreData(Casella(finestra, CampoTestata::DataRif));
     t.dataDoc = u.ValoreData(Casella(finestra, CampoTestata::DataDoc));
     t.dataCons = u.ValoreData(Casella(finestra, CampoTestata::DataCons));
-    const auto spuntato = [&finestra](int indice) { return util::StessoCodice(Testo(finestra, indice), "S"); };
+    const auto spuntato = [&finestra](int indice) { return util::FlagSi(Testo(finestra, indice)); };
     t.prezziIvati = spuntato(CampoTestata::PrezziIvati);
     t.scontoPagSuRighe = spuntato(CampoTestata::ScoPagSuDett);
     t.ivaSospesa = spuntato(CampoTestata::IvaSosp);

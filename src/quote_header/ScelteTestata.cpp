@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "Confronti.h"
 #include "ControlliTestata.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
@@ -48,12 +49,13 @@ const SceltaCodificata* ScelteTestata::Scelta(int indice) {
     return nullptr;
 }
 
-Qt::CheckState ScelteTestata::StatoSpunta(const QString& valore) {
-    if (UgualeA(valore, "S"))
+Qt::CheckState ScelteTestata::StatoSpunta(const QString& valore, bool ricerca) {
+    if (util::FlagSi(valore))
         return Qt::Checked;
-    if (UgualeA(valore, "N"))
-        return Qt::Unchecked;
-    return Qt::PartiallyChecked;
+    // grey is a search's "no condition"; a quote's flag is yes or no, a blank one no
+    if (ricerca && !UgualeA(valore, "N"))
+        return Qt::PartiallyChecked;
+    return Qt::Unchecked;
 }
 
 QString ScelteTestata::TestoStato(const QString& stato) {
@@ -100,12 +102,12 @@ std::optional<QString> ScelteTestata::Codice(const SceltaCodificata& scelta, con
     return std::nullopt;
 }
 
-void ScelteTestata::MostraCodificati() {
+void ScelteTestata::MostraCodificati(bool ricerca) {
     if (QLineEdit* stato = m_f.CasellaNascosta(CampoTestata::Stato))
         m_f.MostraTestoStato(TestoStato(stato->text()));
     for (int i : Spunte())
         if (QCheckBox* spunta = m_f.CasellaSpunta(i); spunta && m_f.CasellaNascosta(i))
-            spunta->setCheckState(StatoSpunta(m_f.CasellaNascosta(i)->text()));
+            spunta->setCheckState(StatoSpunta(m_f.CasellaNascosta(i)->text(), ricerca));
     for (const SceltaCodificata& s : Scelte()) {
         QComboBox* lista = m_f.CasellaScelta(s.indice);
         const QLineEdit* gemello = m_f.CasellaNascosta(s.indice);
@@ -120,8 +122,8 @@ void ScelteTestata::SpuntaCliccata(int indice) {
     const auto& spunte = Spunte();
     if (!spunta || !gemello || std::find(spunte.begin(), spunte.end(), indice) == spunte.end())
         return;
-    // the click turns the stored code over; a grey box becomes ticked
-    const bool spuntata = gemello->text().compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
+    // the click turns the stored flag over; a grey box becomes ticked
+    const bool spuntata = !util::FlagSi(gemello->text());
     spunta->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
     gemello->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
 }

@@ -55,8 +55,9 @@ public:
     static const std::vector<SceltaCodificata>& Scelte();
     // The list of index `indice`; nullptr for a control that is none of them.
     static const SceltaCodificata* Scelta(int indice);
-    // "S" ticks a check box, "N" clears it (letter case and blanks aside), anything else leaves it grey.
-    static Qt::CheckState StatoSpunta(const QString& valore);
+    // "S" ticks a check box (letter case and blanks aside); anything else clears it, except in a search
+    // (`ricerca`), where only "N" clears it and any other value, a blank included, leaves it grey: no condition.
+    static Qt::CheckState StatoSpunta(const QString& valore, bool ricerca);
     // The description of a quote's state: "E" "Evaso", "P" "Parz. Evaso", nothing for any other.
     static QString TestoStato(const QString& stato);
     // `lista` set on the entry that stands for `codice`; on none when no entry does.
@@ -64,9 +65,10 @@ public:
     // The code the entry chosen on `lista` writes; nothing when the hidden box is left as it is.
     static std::optional<QString> Codice(const SceltaCodificata& scelta, const QComboBox& lista);
 
-    // The state's description, the check boxes and the lists from their hidden boxes.
-    void MostraCodificati();
-    // A click on check box `indice` turns its hidden box's code over ("S" to "N", anything else to "S").
+    // The state's description, the check boxes and the lists from their hidden boxes; `ricerca` while the page
+    // is a search.
+    void MostraCodificati(bool ricerca);
+    // A click on check box `indice` turns its hidden box's flag over ("S" to "N", anything else to "S").
     void SpuntaCliccata(int indice);
     // The choice on list `indice` written into its hidden box; an agent's commission kind shows its commission.
     void SceltaFatta(int indice);

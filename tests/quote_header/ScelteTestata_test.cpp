@@ -80,12 +80,25 @@ private:
     QMap<int, QComboBox*> m_liste;
 };
 
+// A quote's flag is yes or no, a blank one no; only a search leaves a box grey, for "no condition".
 TEST(ScelteTestata, LoStatoDiUnaSpuntaELaDescrizioneDelloStato) {
-    const std::pair<const char*, Qt::CheckState> spunte[] = {
-        {"S", Qt::Checked},         {" s ", Qt::Checked},        {"N", Qt::Unchecked},        {"n ", Qt::Unchecked},
-        {"", Qt::PartiallyChecked}, {"X", Qt::PartiallyChecked}, {"SN", Qt::PartiallyChecked}};
-    for (const auto& [valore, atteso] : spunte)
-        EXPECT_EQ(ScelteTestata::StatoSpunta(QString::fromUtf8(valore)), atteso) << valore;
+    const struct {
+        const char* valore;
+        Qt::CheckState preventivo, ricerca;
+    } spunte[] = {
+        {"S", Qt::Checked, Qt::Checked},
+        {" s ", Qt::Checked, Qt::Checked},
+        {"N", Qt::Unchecked, Qt::Unchecked},
+        {"n ", Qt::Unchecked, Qt::Unchecked},
+        {"", Qt::Unchecked, Qt::PartiallyChecked},
+        {"  ", Qt::Unchecked, Qt::PartiallyChecked},
+        {"X", Qt::Unchecked, Qt::PartiallyChecked},
+        {"SN", Qt::Unchecked, Qt::PartiallyChecked},
+    };
+    for (const auto& k : spunte) {
+        EXPECT_EQ(ScelteTestata::StatoSpunta(QString::fromUtf8(k.valore), false), k.preventivo) << k.valore;
+        EXPECT_EQ(ScelteTestata::StatoSpunta(QString::fromUtf8(k.valore), true), k.ricerca) << k.valore;
+    }
     const std::pair<const char*, const char*> stati[] = {
         {"E", "Evaso"}, {" p", "Parz. Evaso"}, {"", ""}, {"X", ""}, {"EP", ""}};
     for (const auto& [stato, testo] : stati)
@@ -115,19 +128,25 @@ TEST(ScelteTestata, LeSpunteELeListeMostranoIlCodiceDelleLoroCaselle) {
     for (const auto& k : liste) {
         f.CasellaScelta(k.indice)->setCurrentIndex(0);
         f.CasellaNascosta(k.indice)->setText(QString::fromUtf8(k.codice));
-        scelte.MostraCodificati();
+        scelte.MostraCodificati(false);
         EXPECT_EQ(f.CasellaScelta(k.indice)->currentIndex(), k.voce) << k.indice << " '" << k.codice << "'";
     }
     for (int i : ScelteTestata::Spunte()) {
         f.CasellaNascosta(i)->setText(QStringLiteral("S"));
-        scelte.MostraCodificati();
+        scelte.MostraCodificati(false);
         EXPECT_EQ(f.CasellaSpunta(i)->checkState(), Qt::Checked) << i;
+        // a flag stored blank: cleared on a quote, grey (no condition) in a search
+        f.CasellaNascosta(i)->clear();
+        scelte.MostraCodificati(false);
+        EXPECT_EQ(f.CasellaSpunta(i)->checkState(), Qt::Unchecked) << i;
+        scelte.MostraCodificati(true);
+        EXPECT_EQ(f.CasellaSpunta(i)->checkState(), Qt::PartiallyChecked) << i;
     }
     // the customer's grouped receipts are shown from the customer, not from a hidden box of the quote
     f.CasellaSpunta(CasellaTestata::RaggrRicevute)->setCheckState(Qt::Unchecked);
     f.CasellaNascosta(CasellaTestata::RaggrRicevute)->setText(QStringLiteral("S"));
     f.CasellaNascosta(CampoTestata::Stato)->setText(QStringLiteral("e"));
-    scelte.MostraCodificati();
+    scelte.MostraCodificati(false);
     EXPECT_EQ(f.CasellaSpunta(CasellaTestata::RaggrRicevute)->checkState(), Qt::Unchecked);
     EXPECT_EQ(f.testoStato, QStringLiteral("Evaso"));
     EXPECT_TRUE(f.provvigioni.empty()); // showing a code is no choice of the user

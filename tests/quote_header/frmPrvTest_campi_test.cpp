@@ -448,8 +448,9 @@ TEST_P(CampiTestata, CaselleECombinateDalleColonneNascoste) {
         f->AggNonText();
         EXPECT_EQ(f->cob(c.indice)->currentIndex(), c.voce) << c.indice << " " << c.codice;
     }
+    // on a quote a flag is yes or no: blank or any other value reads as "N"
     const std::pair<const char*, Qt::CheckState> caselle[] = {
-        {"S", Qt::Checked}, {"n", Qt::Unchecked}, {"", Qt::PartiallyChecked}, {"X", Qt::PartiallyChecked}};
+        {"S", Qt::Checked}, {"n", Qt::Unchecked}, {"", Qt::Unchecked}, {"X", Qt::Unchecked}};
     for (int i : {CampoTestata::ConsTotale, CampoTestata::PrevAperto, CampoTestata::PrezziIvati,
                   CampoTestata::ScoPagSuDett, CampoTestata::IvaSosp, CampoTestata::StampoNota})
         for (const auto& [valore, atteso] : caselle) {

@@ -2,6 +2,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "Confronti.h"
 #include "TestataDiProva.h"
 
 namespace CampoTestata = quote_header::CampoTestata;
@@ -167,34 +168,114 @@ TEST_P(MonetaTestata, IlListinoImponeFlagIvatoEMonetaInInserimento) {
     EXPECT_TRUE(InErrore(f->txt(CampoTestata::Moneta)));
 }
 
-// On a stored quote a list whose flag differs is marked, reported, and blocks "Salva" until the flag or the list
-// is mended.
+// On a stored quote a list whose flag differs is marked, reported, and blocks "Salva" until the list is mended: the
+// quote's own flag is locked, so the message asks for the list only. A flag stored blank reads as "N" and differs
+// from a list with VAT-inclusive prices all the same. Nothing is stored while the save is refused.
 TEST_P(MonetaTestata, FlagIvatoNonCongruenteBloccaIlSalvataggio) {
+    const QString rifiuto =
+        QStringLiteral("Listino con flag ivato non congruente con i Prezzi Ivati del preventivo: scegliere un altro "
+                       "listino o svuotarlo prima di salvare");
     Inserisci("Listini", {{"Listino", "IVA"},
                           {"Descrizione", "Listino ivato"},
                           {"Moneta", "Euro"},
                           {"Ivato", "S"},
                           {"ScoSomSost", "S"}});
-    Esegui("UPDATE QuotixTest SET Listino = '01', PrezziIvati = 'N' WHERE Anno = 2024 AND NumRif = 6");
+    const struct {
+        const char* prezziIvati;  // SQL value stored
+        const char* listinoMesso; // the list typed to mend it
+    } casi[] = {{"'N'", "01"}, {"NULL", "01"}, {"''", ""}};
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    Mostra(*f, 6);
-    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    Scrivi("txt_200", QStringLiteral("IVA"));
-    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Listino)));
-    EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(), "Listino con flag ivato non congruente");
-    EXPECT_EQ(f->txt(CampoTestata::PrezziIvati)->text(), "N");
-    pilota->Dialoghi().Rispondi(1);
-    Salva();
-    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
-    EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Listino con flag ivato non congruente")));
-    EXPECT_EQ(Valore("SELECT Listino FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "01");
-    // the flag mended: the save goes through
-    f->txt(CampoTestata::PrezziIvati)->setText(QStringLiteral("S"));
-    f->Scheda()->SegnalaModifica(f->txt(CampoTestata::PrezziIvati));
-    Salva();
-    EXPECT_EQ(Valore("SELECT Listino FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "IVA");
-    EXPECT_EQ(Valore("SELECT PrezziIvati FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "S");
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.prezziIvati);
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Listino = '01', PrezziIvati = %1 WHERE Anno = 2024 AND NumRif = 6")
+                   .arg(QString::fromLatin1(k.prezziIvati)));
+        Mostra(*f, 6);
+        ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+        EXPECT_EQ(f->che(CasellaTestata::PrezziIvati)->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(f->che(CasellaTestata::PrezziIvati)->isEnabled());
+        Scrivi("txt_200", QStringLiteral("IVA"));
+        EXPECT_TRUE(InErrore(f->txt(CampoTestata::Listino)));
+        EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(), "Listino con flag ivato non congruente");
+        EXPECT_EQ(f->che(CasellaTestata::PrezziIvati)->checkState(), Qt::Unchecked);
+        pilota->Dialoghi().Azzera();
+        pilota->Dialoghi().Rispondi(1);
+        Salva();
+        EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{rifiuto});
+        EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+        EXPECT_EQ(Valore("SELECT Listino FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "01");
+        // the list mended as the message asks: the save goes through, the flag as the page shows it
+        Scrivi("txt_200", QString::fromLatin1(k.listinoMesso));
+        EXPECT_FALSE(InErrore(f->txt(CampoTestata::Listino)));
+        pilota->Dialoghi().Azzera();
+        Salva();
+        EXPECT_TRUE(pilota->Dialoghi().testi().filter(QStringLiteral("flag ivato")).isEmpty());
+        EXPECT_EQ(Valore("SELECT COALESCE(Listino, '') FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(),
+                  QString::fromLatin1(k.listinoMesso));
+        EXPECT_FALSE(util::FlagSi(Valore("SELECT PrezziIvati FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6")));
+        EXPECT_EQ(f->che(CasellaTestata::PrezziIvati)->checkState(), Qt::Unchecked);
+    }
+}
+
+// A demo quote, and one whose flags an earlier version left blank (Null or empty), shows every flag's box cleared,
+// not grey; its customer changed, the list the change brings agrees with the blank "Prezzi Ivati", and the quote is
+// saved with the new customer and the flags as the page shows them.
+TEST_P(MonetaTestata, UnFlagVuotoSiLeggeNoEIlPreventivoCambiaCliente) {
+    const std::pair<int, const char*> flag[] = {
+        {CasellaTestata::PrezziIvati, "PrezziIvati"}, {CasellaTestata::PrevAperto, "PrevAperto"},
+        {CasellaTestata::IvaSosp, "IvaSosp"},         {CasellaTestata::ScoPagSuDett, "ScoPagSuDett"},
+        {CasellaTestata::ConsTotale, "ConsTotale"},   {CasellaTestata::StampoNota, "StampoNota"}};
+    const struct {
+        int numero;
+        const char* valore; // SQL value written into every flag; nullptr: as the demo company stores them
+        const char* cliente;
+    } casi[] = {{1, nullptr, "0002"}, {5, "NULL", "0002"}, {6, "''", "0003"}};
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.numero);
+        const QString chiave = QStringLiteral(" FROM QuotixTest WHERE Anno = 2024 AND NumRif = %1").arg(k.numero);
+        if (k.valore) {
+            QStringList assegnazioni;
+            for (const auto& [casella, colonna] : flag)
+                assegnazioni << QStringLiteral("%1 = %2").arg(QString::fromLatin1(colonna),
+                                                              QString::fromLatin1(k.valore));
+            Esegui(QStringLiteral("UPDATE QuotixTest SET %1 WHERE Anno = 2024 AND NumRif = %2")
+                       .arg(assegnazioni.join(QStringLiteral(", ")))
+                       .arg(k.numero));
+        }
+        Mostra(*f, k.numero);
+        ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+        for (const auto& [casella, colonna] : flag)
+            EXPECT_EQ(f->che(casella)->checkState(), Qt::Unchecked) << colonna;
+        if (k.numero == 1)
+            pilota->Fotografa(QStringLiteral("frmPrvTest_flag_%1").arg(NomeMotore(GetParam())));
+
+        Scrivi("txt_69", QStringLiteral("06-01-") + QString::fromLatin1(k.cliente));
+        EXPECT_FALSE(f->txt(CampoTestata::Listino)->text().trimmed().isEmpty());
+        EXPECT_FALSE(InErrore(f->txt(CampoTestata::Listino)));
+        EXPECT_NE(f->Pannello(QStringLiteral("Messaggio"))->text(), "Listino con flag ivato non congruente");
+        pilota->Dialoghi().Azzera();
+        for (int i = 0; i < 4; ++i)
+            pilota->Dialoghi().Rispondi(2); // the rows keep their discounts
+        Salva();
+        EXPECT_TRUE(pilota->Dialoghi().testi().filter(QStringLiteral("flag ivato")).isEmpty())
+            << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+        EXPECT_EQ(Valore("SELECT ContoCli" + chiave).toString(), QString::fromLatin1(k.cliente));
+        EXPECT_EQ(Valore("SELECT Listino" + chiave).toString(), f->txt(CampoTestata::Listino)->text().trimmed());
+        if (k.numero == 1) {
+            f->resize(1440, 900);
+            PilotaFinestra::Attendi();
+            pilota->Fotografa(
+                QStringLiteral("frmPrvTest_flag_cliente_cambiato_1440x900_%1").arg(NomeMotore(GetParam())));
+        }
+        // what is stored reads as the page shows it
+        for (const auto& [casella, colonna] : flag)
+            EXPECT_EQ(util::FlagSi(Valore(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) + chiave)),
+                      f->che(casella)->checkState() == Qt::Checked)
+                << colonna;
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(MonetaTestata);

@@ -68,7 +68,7 @@ enum Colonna {
 };
 
 bool Si(const QString& flag) {
-    return util::StessoCodice(flag, QStringLiteral("S"));
+    return util::FlagSi(flag);
 }
 
 // The name lines and the identity of the account.

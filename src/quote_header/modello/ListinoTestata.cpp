@@ -14,10 +14,10 @@ EsitoListino ListinoScelto(bool senzaListino, bool inserimento, const QVariantLi
         esito.modoSconto = QStringLiteral("S");
         return esito;
     }
-    const QString ivato = colonne.value(1).toString().trimmed().toUpper();
+    const QVariant ivato = colonne.value(1);
     if (inserimento) {
-        esito.prezziIvati = ivato;
-    } else if (!util::StessoCodice(ivato, prezziIvati)) {
+        esito.prezziIvati = util::FlagSN(ivato);
+    } else if (!util::StessoFlag(ivato, prezziIvati)) {
         // a stored quote keeps its flag: the list is marked and the save waits until it is mended
         esito.ivatoNonCongruente = true;
         esito.messaggio = QStringLiteral("Listino con flag ivato non congruente");
@@ -33,10 +33,11 @@ QString IvatoListinoDaCorreggere(bool nonCongruente, const QString& listino, con
         return QString();
     QVariant ivato;
     util::DecodCodiceValore(QStringLiteral("Listino"), listino, ivato, QVariant(), 0, 8, QStringLiteral("Ivato"));
-    if (util::StessoCodice(ivato.toString(), prezziIvati))
+    if (util::StessoFlag(ivato, prezziIvati))
         return QString();
-    return QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il flag Prezzi Ivati prima "
-                          "di salvare");
+    // a stored quote keeps its flag (its box is locked): only the list can be mended
+    return QStringLiteral("Listino con flag ivato non congruente con i Prezzi Ivati del preventivo: scegliere un "
+                          "altro listino o svuotarlo prima di salvare");
 }
 
 bool MonetaDaRivedere(bool senzaListino, bool monetaInErrore, const QString& moneta, const QString& monetaListino) {

@@ -5,6 +5,7 @@
 
 #include "AritmeticaImporti.h"
 #include "Avanzamento.h"
+#include "Confronti.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
@@ -134,7 +135,7 @@ void PropagazioneCambi::ChiediAggiornamenti(const Chiedi& chiedi) {
 
     bool pagamento = false;
     QString suffisso;
-    if (Diversi(v.scoPagSuDett, v.scoPagSuDettBase)) {
+    if (!util::StessoFlag(v.scoPagSuDett, v.scoPagSuDettBase)) {
         pagamento = true;
         suffisso = QStringLiteral(" o Flag Sconto pagamento");
     } else if (v.scontoPagSuRighe) {

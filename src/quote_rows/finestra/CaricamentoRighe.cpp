@@ -99,7 +99,7 @@ void CaricamentoRighe::azzeraStato() {
 void CaricamentoRighe::leggiImpostazioni() {
     m_impostazioni = ImpostazioniRighe::Leggi();
     m_con.articolo.Imposta(m_impostazioni);
-    m_ui.label1.value(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
+    m_ui.label1.value(Etichetta::PrezziIvati)->setVisible(util::FlagSi(m_c.osPrzIvato));
 }
 
 // The rows controller gets the window, its toolbar, connection, counter, grid and working table.

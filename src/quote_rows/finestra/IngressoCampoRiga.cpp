@@ -276,7 +276,7 @@ void IngressoCampoRiga::ivaNelPrezzo() {
     const ContestoDettaglio& c = m_f.Contesto();
     m_f.ScriviTesto(Campo::PrezzoUnitario,
                     PrezzoIvaInvertita(ggUtil().ValoreDouble(m_f.CasellaTesto(Campo::PrezzoUnitario)),
-                                       util::UgualeA(c.osPrzIvato, "S"), m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
+                                       util::FlagSi(c.osPrzIvato), m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
     m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }
 
@@ -296,8 +296,8 @@ void IngressoCampoRiga::prezzoDaListino(int tasto) {
     if (!util::UgualeA(m_f.Ricordato().settore, QStringLiteral("N")))
         prezzo = m_f.PrezzoMenoZona(prezzo);
     // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT
-    const bool listinoIvato = util::UgualeA(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
-    m_f.ScriviTesto(Campo::PrezzoUnitario, PrezzoDelListino(prezzo, listinoIvato, util::UgualeA(c.osPrzIvato, "S"),
+    const bool listinoIvato = util::FlagSi(scelta->RetVal(QStringLiteral("Listino.Ivato")));
+    m_f.ScriviTesto(Campo::PrezzoUnitario, PrezzoDelListino(prezzo, listinoIvato, util::FlagSi(c.osPrzIvato),
                                                             m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
     m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }

@@ -11,6 +11,22 @@ inline bool UgualeA(const QVariant& valore, const QString& testo) {
     return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
 }
 
+// A yes/no flag of the company database as every reader takes it: "S" (blanks and letter case aside) is yes;
+// "N", a blank left by an earlier version, or anything else is no.
+inline bool FlagSi(const QVariant& valore) {
+    return UgualeA(valore, QStringLiteral("S"));
+}
+
+// The flag written out as the program stores and hands it on: "S" or "N".
+inline QString FlagSN(const QVariant& valore) {
+    return FlagSi(valore) ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// Two flags that read the same ("S" against "s", or "N" against a blank).
+inline bool StessoFlag(const QVariant& a, const QVariant& b) {
+    return FlagSi(a) == FlagSi(b);
+}
+
 // Two codes or flags, blanks trimmed on both sides, compared without regard to letter case.
 inline bool StessoCodice(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
