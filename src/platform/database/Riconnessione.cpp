@@ -1,7 +1,9 @@
 #include "Riconnessione.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QHash>
+#include <QSet>
+#include <QTimer>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,9 +22,6 @@ namespace {
 
 const QString kOrigine = QStringLiteral("GestConnessioni");
 
-// A reopen that failed is not tried again within this time.
-constexpr qint64 kPausaTentativiMs = 1000;
-
 struct Proprietario {
     QPointer<GestConnessioni> gestore;
     QString nome;
@@ -30,7 +29,7 @@ struct Proprietario {
 
 struct Stato {
     QHash<QString, Proprietario> proprietari; // Qt connection name -> its manager and name
-    QHash<QString, QElapsedTimer> fallimenti; // Qt connection name -> since the last failed reopen
+    QSet<QString> fallimenti;                 // Qt connection names whose reopen failed during the current action
     std::map<int, Azione> azioni;
     int ultimaAzione = 0;
 };
@@ -44,8 +43,7 @@ Stato& stato() {
 bool riapri(QSqlDatabase db) {
     Stato& s = stato();
     const QString nomeQt = db.connectionName();
-    const auto fallito = s.fallimenti.constFind(nomeQt);
-    if (fallito != s.fallimenti.constEnd() && !fallito->hasExpired(kPausaTentativiMs))
+    if (s.fallimenti.contains(nomeQt))
         return false;
     // whatever the old session held is gone with it: no transaction of it is left to end
     TransazioniConnessione::Abbandona(db);
@@ -53,7 +51,12 @@ bool riapri(QSqlDatabase db) {
     QSqlError rifiuto;
     if (!db.open() || !ImpostaSessione(db, rifiuto)) {
         db.close();
-        s.fallimenti[nomeQt].start();
+        // not tried again before the current action ends (the event loop turns): a host that does not answer
+        // costs one wait per action, not one per statement
+        if (QCoreApplication::instance()) {
+            s.fallimenti.insert(nomeQt);
+            QTimer::singleShot(0, QCoreApplication::instance(), [nomeQt] { stato().fallimenti.remove(nomeQt); });
+        }
         return false;
     }
     s.fallimenti.remove(nomeQt);

@@ -26,9 +26,9 @@ void Dimentica(const QString& nomeQt);
 bool Interrotta(const QSqlDatabase& db);
 
 // Opens the connection again when it is broken and no transaction is open on it (while one is, its statements
-// fail on their own until its guards have ended it). A reopen that failed is not tried again for a moment, so a
-// host that does not answer costs one wait per action. Throws ErroreEsecuzione 3151 when the server cannot be
-// reached.
+// fail with 3151 until its guards have ended it). A reopen that failed is not tried again before the event loop
+// turns, so a host that does not answer costs one wait per action. Throws ErroreEsecuzione 3151 when the server
+// cannot be reached.
 void Ripristina(const QSqlDatabase& db);
 
 // True when the connection is broken and cannot be opened again now (it tries once, as Ripristina).

@@ -265,7 +265,11 @@ int esitoScritturaRifiutata(const ErroreEsecuzione& e, GestRecordset& rs, const 
         return EsitoBlocco::RifiutatoDb;
     }
     if (messaggio)
-        MostraErrore(e.descrizione(), QVariant(qlonglong(numero)));
+        // a lost connection says what was not done in general: the statement was on the lock row, not on the user's
+        // rows
+        MostraErrore(e.numero() == NumeriErroreDb::ConnessionePersa ? ErroriDatabase::DescrizioneConnessionePersa()
+                                                                    : e.descrizione(),
+                     QVariant(qlonglong(numero)));
     return EsitoBlocco::Errore;
 }
 
