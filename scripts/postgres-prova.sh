@@ -33,8 +33,8 @@ avvia)
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
     come_postgres "$bin/initdb" -D "$dir/dati" -A trust -U postgres -E UTF8 --locale=C.UTF-8 \
         >"$dir/postgres-initdb.log" 2>&1 || { echo "initdb non riuscito: vedere $dir/postgres-initdb.log" >&2; exit 1; }
-    come_postgres "$bin/pg_ctl" -D "$dir/dati" -l "$dir/dati/server.log" -w \
-        -o "-p $porta -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+    opzioni="-p $porta -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200"
+    come_postgres "$bin/pg_ctl" -D "$dir/dati" -l "$dir/dati/server.log" -w -o "$opzioni" start >/dev/null
     psql_="$bin/psql"
     [ -x "$psql_" ] || psql_=psql
     come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
@@ -51,8 +51,10 @@ avvia)
     hba="$dir/dati/pg_hba.conf"
     come_postgres sh -c "{ echo 'host all quotix_pwd 127.0.0.1/32 scram-sha-256'; cat '$hba'; } > '$hba.nuovo' && mv '$hba.nuovo' '$hba'"
     come_postgres "$bin/pg_ctl" -D "$dir/dati" reload >/dev/null
+    # The data folder and the binaries let the tests stop and start the server in the middle of their work.
     echo "export QUOTIX_PG_HOST=127.0.0.1 QUOTIX_PG_PORT=$porta QUOTIX_PG_DB=quotix_prove QUOTIX_PG_USER=quotix" \
-        "QUOTIX_PG_UTENTE_PWD=quotix_pwd QUOTIX_PG_PASSWORD_PWD=prova-Pwd-1"
+        "QUOTIX_PG_UTENTE_PWD=quotix_pwd QUOTIX_PG_PASSWORD_PWD=prova-Pwd-1" \
+        "QUOTIX_PG_DATI=$dir/dati QUOTIX_PG_BIN=$bin QUOTIX_PG_OPZIONI='$opzioni'"
     ;;
 ferma)
     [ -d "$dir/dati" ] && come_postgres "$bin/pg_ctl" -D "$dir/dati" -m fast stop >/dev/null 2>&1 || true

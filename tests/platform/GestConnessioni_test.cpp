@@ -82,6 +82,103 @@ TEST_P(GestConnessioniSuDatabase, ErroriDelDatabaseMappati) {
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "DELETE FROM TabellaCheNonEsiste"); }), NumeriErroreDb::ErroreDatabase);
 }
 
+// A cause the program recognises is told in Italian alone; any other keeps the engine's text after the Italian.
+TEST_P(GestConnessioniSuDatabase, IlMessaggioDiUnaCausaRiconosciutaEInItalianoSoltanto) {
+    const bool pg = GetParam() == Motore::PostgreSQL;
+    GestConnessioni gc;
+    const QString nome = gc.ApriConnessione(dbProva->testoConnessione());
+    gc.EseguiSql(nome, "CREATE TABLE T (Codice VARCHAR(10) PRIMARY KEY, Nota VARCHAR(3))");
+    gc.EseguiSql(nome, "INSERT INTO T VALUES ('A', 'x')");
+    const QString duplicato = descrizioneDi([&] { gc.EseguiSql(nome, "INSERT INTO T VALUES ('A', 'y')"); });
+    EXPECT_TRUE(duplicato.startsWith(QStringLiteral("Valore duplicato in un indice univoco o nella chiave primaria "
+                                                    "GestConnessioni")))
+        << duplicato.toStdString();
+    EXPECT_FALSE(duplicato.contains(QLatin1Char('('))) << duplicato.toStdString();
+    const QString ignoto = descrizioneDi([&] { gc.EseguiSql(nome, "DELETE FROM TabellaCheNonEsiste"); });
+    EXPECT_TRUE(ignoto.startsWith(QStringLiteral("Errore del database ("))) << ignoto.toStdString();
+    EXPECT_TRUE(ignoto.contains(QStringLiteral("tabellachenonesiste"), Qt::CaseInsensitive)) << ignoto.toStdString();
+    if (!pg)
+        return; // SQLite keeps any length in a VARCHAR
+    const ErroreEsecuzione lungo = [&] {
+        try {
+            gc.EseguiSql(nome, "UPDATE T SET Nota = 'troppo lunga' WHERE Codice = 'A'");
+        } catch (const ErroreEsecuzione& e) {
+            return e;
+        }
+        return ErroreEsecuzione(0, QString());
+    }();
+    EXPECT_EQ(lungo.numero(), NumeriErroreDb::ValoreTroppoLungo);
+    EXPECT_EQ(lungo.descrizione(), QStringLiteral("Un testo è più lungo di quanto il database possa contenere: le "
+                                                  "modifiche non sono state salvate. Accorciarlo e riprovare"));
+}
+
+// The mapping of the engines' codes and texts: each recognised cause gets its number and an Italian text without
+// the engine's words; an unknown one keeps them.
+TEST(ErroriDatabase, OgniCausaRiconosciutaHaNumeroETestoItaliano) {
+    struct Caso {
+        const char* nome;
+        QSqlError errore;
+        long numero;
+        const char* inizio; // the Italian text begins so
+    };
+    const auto pg = [](const char* codice, const char* testo) {
+        return QSqlError(QStringLiteral("QPSQL: Unable to create query"), QString::fromLatin1(testo),
+                         QSqlError::StatementError, QString::fromLatin1(codice));
+    };
+    const auto sqlite = [](const char* codice, const char* testo) {
+        return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromLatin1(testo), QSqlError::StatementError,
+                         QString::fromLatin1(codice));
+    };
+    const Caso casi[] = {
+        {"disco pieno SQLite", sqlite("13", "database or disk is full"), NumeriErroreDb::DiscoPieno,
+         "Spazio su disco esaurito per il database"},
+        {"disco pieno PostgreSQL", pg("53100", "could not extend file"), NumeriErroreDb::DiscoPieno,
+         "Spazio su disco esaurito per il database"},
+        {"chiave doppia", pg("23505", "duplicate key value violates unique constraint"), NumeriErrore::ChiaveDuplicata,
+         "Valore duplicato"},
+        {"testo troppo lungo", pg("22001", "value too long for type character varying(3)"),
+         NumeriErroreDb::ValoreTroppoLungo, "Un testo è più lungo"},
+        {"server fermato", pg("57P01", "FATAL:  terminating connection due to administrator command"),
+         NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+        {"connessione caduta senza codice",
+         QSqlError(QStringLiteral("QPSQL: Unable to create query"),
+                   QStringLiteral("server closed the connection unexpectedly\n\tThis probably means the server "
+                                  "terminated abnormally"),
+                   QSqlError::StatementError),
+         NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+        {"server irraggiungibile",
+         QSqlError(QStringLiteral("Unable to connect"),
+                   QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: Connection refused"),
+                   QSqlError::ConnectionError),
+         NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+        {"attesa di un blocco PostgreSQL", pg("55P03", "canceling statement due to lock timeout"),
+         NumeriErroreDb::RecordBloccato, "I dati sono occupati da un'altra postazione"},
+        {"stallo PostgreSQL", pg("40P01", "deadlock detected"), NumeriErroreDb::RecordBloccato,
+         "I dati sono occupati da un'altra postazione"},
+        {"file occupato SQLite", sqlite("5", "database is locked"), NumeriErroreDb::RecordBloccato,
+         "I dati sono occupati da un'altra postazione"},
+        {"file occupato SQLite, codice esteso", sqlite("517", "database is locked"), NumeriErroreDb::RecordBloccato,
+         "I dati sono occupati da un'altra postazione"},
+        {"sconosciuto", pg("42P01", "relation \"x\" does not exist"), NumeriErroreDb::ErroreDatabase,
+         "Errore del database (relation \"x\" does not exist)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const ErroreEsecuzione e = ErroriDatabase::Errore(c.errore, QStringLiteral("Prova"));
+        EXPECT_EQ(e.numero(), c.numero);
+        EXPECT_TRUE(e.descrizione().startsWith(QString::fromUtf8(c.inizio))) << e.descrizione().toStdString();
+        EXPECT_EQ(e.origine(), QStringLiteral("Prova"));
+        if (c.numero != NumeriErroreDb::ErroreDatabase) {
+            EXPECT_FALSE(e.descrizione().contains(c.errore.databaseText())) << e.descrizione().toStdString();
+        }
+    }
+    // a lost connection names what was not done, when the caller says it
+    EXPECT_TRUE(ErroriDatabase::Errore(pg("57P01", "terminating connection"), QStringLiteral("Prova"),
+                                       QStringLiteral("la riga non è stata salvata"))
+                    .descrizione()
+                    .startsWith(QStringLiteral("Connessione al database interrotta: la riga non è stata salvata.")));
+}
+
 TEST_P(GestConnessioniSuDatabase, CodiciCaseInsensitiveNelWhere) {
     const bool pg = GetParam() == Motore::PostgreSQL;
     GestConnessioni gc;

@@ -39,7 +39,44 @@ bool discoPieno(const QSqlError& errore) {
     return codice == QLatin1String("13") || codice == QLatin1String("53100");
 }
 
+bool valoreTroppoLungo(const QSqlError& errore) {
+    return errore.nativeErrorCode() == QLatin1String("22001");
+}
+
+bool recordBloccato(const QSqlError& errore) {
+    const QString codice = errore.nativeErrorCode();
+    // SQLite: busy or locked, with their extended codes; PostgreSQL: lock wait timed out, deadlock
+    static const char* const codici[] = {"5", "6", "261", "262", "517", "518", "773", "55P03", "40P01"};
+    for (const char* c : codici)
+        if (codice == QLatin1String(c))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool ConnessionePersa(const QSqlError& errore) {
+    const QString codice = errore.nativeErrorCode();
+    // class 08: connection exception; 57P01-57P03: the server shut down, crashed or is starting
+    if (codice.startsWith(QLatin1String("08")) || codice == QLatin1String("57P01") ||
+        codice == QLatin1String("57P02") || codice == QLatin1String("57P03"))
+        return true;
+    // libpq says a broken connection in its own words, without a state code.
+    const QString testo = errore.databaseText() + QLatin1Char(' ') + errore.driverText();
+    static const char* const frasi[] = {"server closed the connection unexpectedly",
+                                        "no connection to the server",
+                                        "terminating connection",
+                                        "could not connect to server",
+                                        "connection to server",
+                                        "could not send data to server",
+                                        "could not receive data from server",
+                                        "connection not open",
+                                        "Connection refused"};
+    for (const char* frase : frasi)
+        if (testo.contains(QLatin1String(frase), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 bool PasswordRifiutata(const QSqlError& errore) {
     if (errore.nativeErrorCode() == QLatin1String("28P01"))
@@ -60,21 +97,55 @@ long NumeroErrore(const QSqlError& errore) {
         return NumeriErroreDb::DatabaseNonRiconosciuto;
     if (discoPieno(errore))
         return NumeriErroreDb::DiscoPieno;
+    if (ConnessionePersa(errore))
+        return NumeriErroreDb::ConnessionePersa;
+    if (valoreTroppoLungo(errore))
+        return NumeriErroreDb::ValoreTroppoLungo;
+    if (recordBloccato(errore))
+        return NumeriErroreDb::RecordBloccato;
     return NumeriErroreDb::ErroreDatabase;
 }
 
-ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine) {
+QString DescrizioneConnessionePersa(const QString& nonFatto) {
+    const QString cosa =
+        nonFatto.trimmed().isEmpty() ? QStringLiteral("l'operazione non è stata eseguita") : nonFatto.trimmed();
+    return QStringLiteral("Connessione al database interrotta: ") + cosa +
+           QStringLiteral(". Il programma si ricollega al prossimo comando; se il server non risponde, "
+                          "le finestre si possono chiudere senza perdere i dati già salvati");
+}
+
+ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine, const QString& nonFatto) {
     const long numero = NumeroErrore(errore);
+    // A cause recognised is told in Italian alone: the engine's English would only repeat it.
+    switch (numero) {
+    case NumeriErrore::ChiaveDuplicata:
+        return ErroreEsecuzione(numero, QStringLiteral("Valore duplicato in un indice univoco o nella chiave primaria"),
+                                origine);
+    case NumeriErroreDb::DiscoPieno:
+        return ErroreEsecuzione(numero,
+                                QStringLiteral("Spazio su disco esaurito per il database: le modifiche non sono state "
+                                               "salvate. Liberare spazio e riprovare"),
+                                origine);
+    case NumeriErroreDb::ConnessionePersa:
+        return ErroreEsecuzione(numero, DescrizioneConnessionePersa(nonFatto), origine);
+    case NumeriErroreDb::ValoreTroppoLungo:
+        return ErroreEsecuzione(numero,
+                                QStringLiteral("Un testo è più lungo di quanto il database possa contenere: "
+                                               "le modifiche non sono state salvate. Accorciarlo e riprovare"),
+                                origine);
+    case NumeriErroreDb::RecordBloccato:
+        return ErroreEsecuzione(numero,
+                                QStringLiteral("I dati sono occupati da un'altra postazione: l'operazione non è stata "
+                                               "eseguita. Riprovare fra qualche istante"),
+                                origine);
+    default:
+        break;
+    }
     QString descrizione;
-    if (numero == NumeriErrore::ChiaveDuplicata)
-        descrizione = QStringLiteral("Valore duplicato in un indice univoco o nella chiave primaria");
-    else if (numero == NumeriErrore::AccessoNegato)
+    if (numero == NumeriErrore::AccessoNegato)
         descrizione = QStringLiteral("Accesso al database negato: utente o password non validi");
     else if (numero == NumeriErroreDb::DatabaseNonRiconosciuto)
         descrizione = QStringLiteral("Database non riconosciuto o danneggiato");
-    else if (numero == NumeriErroreDb::DiscoPieno)
-        descrizione = QStringLiteral("Spazio su disco esaurito per il database: le modifiche non sono state salvate. "
-                                     "Liberare spazio e riprovare");
     else
         descrizione = QStringLiteral("Errore del database");
     QString dettaglio = errore.databaseText().trimmed();
@@ -85,8 +156,8 @@ ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine) {
     return ErroreEsecuzione(numero, descrizione, origine);
 }
 
-void Solleva(const QSqlError& errore, const QString& origine) {
-    throw Errore(errore, origine);
+void Solleva(const QSqlError& errore, const QString& origine, const QString& nonFatto) {
+    throw Errore(errore, origine, nonFatto);
 }
 
 void Solleva(long numero, const QString& descrizione, const QString& origine) {

@@ -19,6 +19,9 @@ constexpr long OggettoNonValido = 3420;        // unknown record-set handle
 constexpr long PasswordNonValida = 3031;       // the database refused the password given for it
 constexpr long DatabaseNonRiconosciuto = 3343; // the file is not a database, or a damaged one
 constexpr long DiscoPieno = 3026;              // no space left for the database (SQLite 13, PostgreSQL 53100)
+constexpr long ConnessionePersa = 3151;        // the connection to the database server was lost or refused
+constexpr long ValoreTroppoLungo = 3163;       // a text longer than its column (PostgreSQL 22001)
+constexpr long RecordBloccato = 3218;          // the rows are locked by another workstation (lock wait, busy file)
 } // namespace NumeriErroreDb
 
 // The one place where a database failure becomes a run-time error number.
@@ -26,19 +29,29 @@ namespace ErroriDatabase {
 
 // The run-time number of a driver error: 3022 for a duplicate key (SQLite 1555, 2067, 19 with UNIQUE;
 // PostgreSQL 23505), 3059 for a refused login, 3343 for a damaged SQLite file (11, 26), 3026 for a full disk
-// (SQLite 13, PostgreSQL 53100), NumeriErroreDb::ErroreDatabase for the rest.
+// (SQLite 13, PostgreSQL 53100), 3151 for a lost connection (PostgreSQL 08xxx, 57P01-57P03, or the client's
+// own text), 3163 for a text too long (PostgreSQL 22001), 3218 for a lock wait (SQLite 5, 6; PostgreSQL 55P03,
+// 40P01), NumeriErroreDb::ErroreDatabase for the rest.
 long NumeroErrore(const QSqlError& errore);
+
+// True when the error says the connection to the server is gone (or could not be made again).
+bool ConnessionePersa(const QSqlError& errore);
 
 // True when a refused login is the server saying the password was wrong or missing (PostgreSQL 28P01,
 // "password authentication failed", "no password supplied"), as told apart from other refusals.
 bool PasswordRifiutata(const QSqlError& errore);
 
-// An ErroreEsecuzione for a failed statement or open, with an Italian description that carries the
-// driver's text (passwords masked) and the given origin.
-ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine);
+// An ErroreEsecuzione for a failed statement or open, with an Italian description and the given origin. A cause
+// the program recognises (duplicate key, full disk, lost connection, text too long, lock wait) is said in Italian
+// alone; any other keeps the driver's text (passwords masked) after the Italian. `nonFatto` names, for a lost
+// connection, what was not done ("la riga non è stata salvata"); blank: the operation in general.
+ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine, const QString& nonFatto = QString());
 
-// Throws Errore(errore, origine).
-[[noreturn]] void Solleva(const QSqlError& errore, const QString& origine);
+// Throws Errore(errore, origine, nonFatto).
+[[noreturn]] void Solleva(const QSqlError& errore, const QString& origine, const QString& nonFatto = QString());
+
+// The Italian description of a lost connection, naming what was not done (blank: the operation in general).
+QString DescrizioneConnessionePersa(const QString& nonFatto = QString());
 
 // Throws an error of the layer's own (no current record, read-only, unknown handle, ...).
 [[noreturn]] void Solleva(long numero, const QString& descrizione, const QString& origine);

@@ -7,6 +7,7 @@
 
 #include "ConfrontoItaliano.h"
 #include "ErroriDatabase.h"
+#include "Riconnessione.h"
 #include "TransazioniConnessione.h"
 
 namespace {
@@ -56,6 +57,7 @@ GestConnessioni::~GestConnessioni() {
             TransazioniConnessione::Abbandona(db);
             db.close();
         }
+        Riconnessione::Dimentica(nome);
         QSqlDatabase::removeDatabase(nome);
     }
 }
@@ -142,14 +144,11 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
             db.setConnectOptions(QStringLiteral("connect_timeout=") + QString::number(m_tempoLimite));
         if (db.open()) {
             if (p.driver == QLatin1String("QPSQL")) {
-                // The program's literals double their quotes only: a backslash must stay a character, whatever
-                // the database or the role was configured with.
-                QSqlQuery standard(db);
-                if (standard.exec(QStringLiteral("SET standard_conforming_strings = on")))
+                QSqlError rifiuto;
+                if (Riconnessione::ImpostaSessione(db, rifiuto))
                     return registra(nome);
-                const ErroreEsecuzione e = ErroriDatabase::Errore(standard.lastError(), kOrigine);
+                const ErroreEsecuzione e = ErroriDatabase::Errore(rifiuto, kOrigine);
                 daSollevare = ErroreEsecuzione(e.numero(), mascheraSegreti(e.descrizione()), kOrigine);
-                standard.finish();
                 db.close();
             } else if (p.driver != QLatin1String("QSQLITE")) {
                 return registra(nome);
@@ -179,6 +178,7 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
 
 QString GestConnessioni::registra(const QString& nome) {
     m_connessioni.insert(nome.toLower(), nome);
+    Riconnessione::Registra(nome, this, nome);
     return nome;
 }
 
@@ -212,7 +212,13 @@ void GestConnessioni::ChiudiConnessione(const QString& nomeConnessione) {
         TransazioniConnessione::Abbandona(db);
         db.close();
     }
+    Riconnessione::Dimentica(nome);
     QSqlDatabase::removeDatabase(nome);
+}
+
+bool GestConnessioni::ConnessioneInterrotta(const QString& nomeConnessione) const {
+    const QString nome = m_connessioni.value(nomeConnessione.trimmed().toLower());
+    return !nome.isEmpty() && Riconnessione::NonRipristinabile(QSqlDatabase::database(nome, false));
 }
 
 bool GestConnessioni::EsisteConnessione(const QString& nomeConnessione) const {
@@ -224,7 +230,9 @@ QSqlDatabase GestConnessioni::DatabaseConnessione(const QString& nomeConnessione
     if (nome.isEmpty())
         ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
                                 QStringLiteral("Connessione inesistente: ") + nomeConnessione, kOrigine);
-    return QSqlDatabase::database(nome, false);
+    const QSqlDatabase db = QSqlDatabase::database(nome, false);
+    Riconnessione::Ripristina(db);
+    return db;
 }
 
 long GestConnessioni::EseguiSql(const QString& nomeConnessione, const QString& sql, const QVariant& opzioni) {

@@ -38,9 +38,13 @@ public:
     // Throws ErroreEsecuzione (mapped database error, or 3265 for an unknown connection).
     long EseguiSql(const QString& nomeConnessione, const QString& sql, const QVariant& opzioni = QVariant());
 
-    // The connection's open Qt database (it stands for the connection's DAO database).
-    // Throws ErroreEsecuzione 3265 for an unknown connection.
+    // The connection's open Qt database (it stands for the connection's DAO database). A server connection
+    // found broken is opened again first (Riconnessione::Ripristina), which throws 3151 when the server cannot be
+    // reached. Throws ErroreEsecuzione 3265 for an unknown connection.
     QSqlDatabase DatabaseConnessione(const QString& nomeConnessione) const;
+
+    // True when the connection is broken and cannot be opened again now (it tries once).
+    bool ConnessioneInterrotta(const QString& nomeConnessione) const;
 
     // True when the name is one of this manager's open connections.
     bool EsisteConnessione(const QString& nomeConnessione) const;

@@ -15,6 +15,7 @@
 #include "GestRecordset.h"
 #include "ErroriDatabase.h"
 #include "PassoSqlite.h"
+#include "Riconnessione.h"
 #include "RisultatoPg.h"
 #include "GestRecordsetModello.h"
 #include "TipiCampo.h"
@@ -24,6 +25,11 @@
 namespace {
 
 const QString kOrigine = QStringLiteral("GestRecordset");
+// What a lost connection left undone, as the user is told.
+const QString kNonLetto = QStringLiteral("i dati non sono stati letti");
+const QString kNonAggiunta = QStringLiteral("la riga nuova non è stata salvata");
+const QString kNonModificata = QStringLiteral("la modifica della riga non è stata salvata");
+const QString kNonCancellata = QStringLiteral("la riga non è stata cancellata");
 
 QString parteNome(const QString& nome) {
     const int punto = nome.lastIndexOf(QLatin1Char('.'));
@@ -116,10 +122,11 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
     if (!multipla && !m_tabelleQuery.isEmpty())
         m_tabella = m_tabelleQuery.first();
 
+    Riconnessione::Ripristina(m_db);
     QSqlQuery q(m_db);
     q.setForwardOnly(DialettoSql::LetturaSoloAvanti(m_dialetto));
     if (!q.exec(sql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonLetto);
     descriviColonne(q.record(), multipla);
     if (!m_aggiornabile && DialettoSql::RisultatoInMemoria(m_dialetto) && q.size() >= 0) {
         m_righe = q.size();
@@ -513,7 +520,13 @@ void RecordsetAperto::Imposta(const QString& campo, const QVariant& valore) {
 void RecordsetAperto::preparaScrittura() {
     if (m_schemaLetto)
         return;
+    Riconnessione::Ripristina(m_db);
     const QSqlRecord tabella = m_db.record(m_tabella);
+    // The driver answers an empty description when it could not ask: kept, it would make every later write of the
+    // record-set write nothing and report no failure.
+    if (tabella.isEmpty() && Riconnessione::Interrotta(m_db))
+        ErroriDatabase::Solleva(NumeriErroreDb::ConnessionePersa,
+                                ErroriDatabase::DescrizioneConnessionePersa(kNonModificata), kOrigine);
     const QSqlIndex primaria = m_db.primaryIndex(m_tabella);
     const QSet<QString> contatori = DialettoSql::ColonneContatore(m_db, m_tabella);
     m_contatore.assign(m_colonne, false);
@@ -535,7 +548,7 @@ void RecordsetAperto::preparaScrittura() {
         }
         m_chiave.push_back(trovata);
     }
-    m_schemaLetto = true;
+    m_schemaLetto = !tabella.isEmpty();
 }
 
 QString RecordsetAperto::condizioneChiave(std::vector<QVariant>& valori) const {
@@ -587,13 +600,14 @@ void RecordsetAperto::inserisci() {
     const bool returning = DialettoSql::SupportaReturning(m_dialetto);
     if (returning)
         sql += QStringLiteral(" RETURNING *");
+    Riconnessione::Ripristina(m_db);
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonAggiunta);
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!TransazioniConnessione::EseguiProtetta(m_db, q))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonAggiunta);
     std::vector<QVariant> riga = m_buffer;
     if (returning && q.next()) {
         const QSqlRecord r = q.record();
@@ -630,14 +644,15 @@ void RecordsetAperto::aggiornaEsistente() {
     if (assegnazioni.isEmpty())
         return;
     const QString condizione = condizioneChiave(valori);
+    Riconnessione::Ripristina(m_db);
     QSqlQuery q(m_db);
     if (!q.prepare(QStringLiteral("UPDATE ") + m_tabella + QStringLiteral(" SET ") +
                    assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + condizione))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonModificata);
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!TransazioniConnessione::EseguiProtetta(m_db, q))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonModificata);
     if (q.numRowsAffected() == 0)
         ErroriDatabase::Solleva(NumeriErrore::ConflittoScrittura,
                                 QStringLiteral("Impossibile aggiornare: il record è stato eliminato o modificato "
@@ -658,13 +673,14 @@ void RecordsetAperto::Elimina() {
     preparaScrittura();
     std::vector<QVariant> valori;
     const QString condizione = condizioneChiave(valori);
+    Riconnessione::Ripristina(m_db);
     QSqlQuery q(m_db);
     if (!q.prepare(QStringLiteral("DELETE FROM ") + m_tabella + QStringLiteral(" WHERE ") + condizione))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonCancellata);
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!TransazioniConnessione::EseguiProtetta(m_db, q))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        ErroriDatabase::Solleva(q.lastError(), kOrigine, kNonCancellata);
     if (m_modello)
         m_modello->inizioRimozione(m_pos);
     m_celle.Rimuovi(m_pos);

@@ -4,9 +4,11 @@
 
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
+#include "Riconnessione.h"
 
 QSqlQuery EseguiLegata(const QSqlDatabase& db, const QString& sql, const QVariantList& valori, const QString& origine) {
     const Dialetto dialetto = DialettoDi(db);
+    Riconnessione::Ripristina(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))

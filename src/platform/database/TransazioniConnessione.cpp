@@ -6,6 +6,7 @@
 
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
+#include "Riconnessione.h"
 
 namespace TransazioniConnessione {
 
@@ -34,6 +35,8 @@ int& livelloDi(const QSqlDatabase& db, bool richiesto) {
 }
 
 template <typename Esecuzione> bool protetta(const QSqlDatabase& db, Esecuzione esegui) {
+    // a connection held from before the server went away is opened again before its next statement
+    Riconnessione::Ripristina(db);
     if (DialettoDi(db) != Dialetto::PostgreSQL || !Aperta(db))
         return esegui();
     comando(db, DialettoSql::ApriPuntoIstruzione());
@@ -49,6 +52,7 @@ template <typename Esecuzione> bool protetta(const QSqlDatabase& db, Esecuzione 
 } // namespace
 
 void Avvia(const QSqlDatabase& db) {
+    Riconnessione::Ripristina(db);
     int& livello = livelloDi(db, false);
     if (livello == 0) {
         QSqlDatabase copia = db;
@@ -62,6 +66,14 @@ void Avvia(const QSqlDatabase& db) {
 
 void Conferma(const QSqlDatabase& db) {
     int& livello = livelloDi(db, true);
+    if (Riconnessione::Interrotta(db)) {
+        // the server rolled the whole transaction back with the session: each guard only steps out of its level
+        --livello;
+        ErroriDatabase::Solleva(
+            NumeriErroreDb::ConnessionePersa,
+            ErroriDatabase::DescrizioneConnessionePersa(QStringLiteral("le modifiche in corso non sono state salvate")),
+            kOrigine);
+    }
     if (DialettoSql::TransazioneFinita(db)) {
         // nothing of it is left to commit: the work it held is lost, and must not be taken for saved
         --livello;
@@ -85,6 +97,10 @@ void Conferma(const QSqlDatabase& db) {
 
 void Annulla(const QSqlDatabase& db) {
     int& livello = livelloDi(db, true);
+    if (Riconnessione::Interrotta(db)) {
+        --livello; // rolled back by the server with the session
+        return;
+    }
     // The database ended the whole transaction itself (a full disk on SQLite): every level is rolled back already,
     // and each guard that still holds one only steps out of it.
     if (DialettoSql::TransazioneFinita(db)) {

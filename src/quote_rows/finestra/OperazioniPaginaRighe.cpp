@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "BloccoDocumenti.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
@@ -121,7 +122,14 @@ void OperazioniPaginaRighe::mostraTotali(const std::optional<CifreTotali>& total
 
 QVariant OperazioniPaginaRighe::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
     (void)pvArray;
-    switch (Prima(piOper)) {
+    const PassoPrima passo = Prima(piOper);
+    // A quote taken by another workstation while the connection was down: its working copy is the other's now.
+    if ((passo == PassoPrima::Salvataggio || passo == PassoPrima::Inserimento || passo == PassoPrima::Cancellazione) &&
+        shell::BloccoPerso())
+        return rifiuta(pvRit, RifiutoRiga{QStringLiteral("Il preventivo è stato ripreso da un'altra postazione: le "
+                                                         "righe non si possono più modificare. Chiudere la finestra"),
+                                          QString(), FuocoRifiuto::Nessuno, true, -1});
+    switch (passo) {
     case PassoPrima::ControlloRiga:
         if (const auto rifiuto = controllaRiga())
             return rifiuta(pvRit, *rifiuto);

@@ -3,7 +3,9 @@
 #include <QVariant>
 #include <exception>
 
+#include "BloccoDocumenti.h"
 #include "CopiaLavoro.h"
+#include "GestConnessioni.h"
 #include "Globali.h"
 #include "TrasferimentoRighe.h"
 
@@ -29,6 +31,33 @@ bool ChiusuraRighe::Riporta(qint16 anno, qint32 numRif, util::MessaggiServizio& 
 void ChiusuraRighe::Svuota(qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi) {
     const auto& g = shell::globali();
     documents::SvuotaAppoggio(anno, numRif, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
+}
+
+QString ChiusuraRighe::CopiaNonRiportabile(bool modificate) {
+    const auto& g = shell::globali();
+    if (shell::BloccoPerso())
+        return modificate ? QStringLiteral("Le modifiche delle righe non sono state riportate nel preventivo, ripreso "
+                                           "da un'altra postazione: la finestra si chiude senza salvarle")
+                          : QStringLiteral("Il preventivo è stato ripreso da un'altra postazione: la finestra si "
+                                           "chiude");
+    if (!g.ggGestConn || !g.ggGestConn->ConnessioneInterrotta(g.gsConnPrimaria))
+        return QString();
+    return modificate ? QStringLiteral("Connessione al database interrotta: le righe modificate non sono state "
+                                       "riportate nel preventivo.\r\nLe righe già salvate restano nella copia di "
+                                       "lavoro: alla prossima apertura delle righe del preventivo si potranno "
+                                       "riportare o scartare")
+                      : QStringLiteral("Connessione al database interrotta: la finestra si chiude; il preventivo si "
+                                       "potrà riprendere alla prossima apertura delle righe");
+}
+
+void ChiusuraRighe::abbandona(bool agg, const QString& motivo) {
+    util::MessaggiServizio messaggi;
+    messaggi.append({util::MessaggioServizio::Tipo::Avviso, motivo, 0});
+    m_f.MostraMessaggiServizio(messaggi);
+    // the lock row stays: the next opening finds it abandoned (or it is the other workstation's)
+    shell::AbbandonaBlocco();
+    m_f.RilasciaController();
+    Restituisci(agg, false);
 }
 
 bool ChiusuraRighe::Chiudi() {
@@ -68,6 +97,12 @@ bool ChiusuraRighe::chiudi(bool& agg, bool& annulla) {
     }
     if (!chiudiLetturaFile() || !riportaOLasciaRighe(agg))
         return false;
+    if (m_abbandonata)
+        return true;
+    if (const QString motivo = CopiaNonRiportabile(false); !motivo.isEmpty()) {
+        abbandona(agg, motivo);
+        return true;
+    }
     util::MessaggiServizio messaggi;
     Svuota(m_f.Anno(), m_f.NumRif(), messaggi);
     m_f.MostraMessaggiServizio(messaggi);
@@ -107,6 +142,14 @@ bool ChiusuraRighe::riportaOLasciaRighe(bool& agg) {
         // told already when it fails; the edits stay in the working copy and the window open
         util::MessaggiServizio messaggi;
         const bool riscritta = Riporta(m_f.Anno(), m_f.NumRif(), messaggi);
+        if (!riscritta) {
+            // "press Chiudi again" would never help here: the window closes, the working copy left as it is
+            if (const QString motivo = CopiaNonRiportabile(true); !motivo.isEmpty()) {
+                m_abbandonata = true;
+                abbandona(agg, motivo);
+                return true;
+            }
+        }
         m_f.MostraMessaggiServizio(messaggi);
         return riscritta;
     }

@@ -98,6 +98,11 @@ public:
     static bool Riporta(qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi);
     // Empties the quote's working rows and level rows.
     static void Svuota(qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi);
+    // Why the working copy can neither go back into the quote nor be emptied, as the user is told (`modificate`:
+    // the rows had changes); blank when it can. The server cannot be reached: the rows saved stay in the working
+    // copy and the lock row in place, for the next opening to recover. The quote was taken by another workstation
+    // while the connection was down: its work is never written over.
+    static QString CopiaNonRiportabile(bool modificate);
 
     // The unload: false when the window stays open (the controller or the user kept it, or the write-back failed
     // with the edits kept). A fault shows its box and hands control back without releasing the quote.
@@ -111,11 +116,14 @@ private:
     bool chiudi(bool& agg, bool& annulla);
     bool chiudiLetturaFile();
     bool riportaOLasciaRighe(bool& agg);
+    // The window closes leaving the working copy and the lock row as they are (CopiaNonRiportabile).
+    void abbandona(bool agg, const QString& motivo);
     StatoChiusura stato() const;
 
     FinestraChiusuraRighe& m_f;
     bool m_dalController = false;
     bool m_restituito = false;
+    bool m_abbandonata = false; // the working copy is left as it is (CopiaNonRiportabile)
 };
 
 } // namespace quote_rows

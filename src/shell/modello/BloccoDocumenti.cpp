@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <memory>
 
 #include "ContestoProgramma.h"
@@ -20,6 +21,7 @@
 #include "IstruzioneLegata.h"
 #include "MenuClient.h"
 #include "MessaggiComuni.h"
+#include "Riconnessione.h"
 #include "TitolariBlocchi.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -39,6 +41,8 @@ struct BloccoPreso {
     qint32 numReg = 0;
     QString utente;
     QDateTime ora;
+    QString descrizione; // the document's noun in the messages
+    bool perso = false;  // taken by another workstation while the connection was down
 };
 
 struct StatoModulo {
@@ -79,6 +83,50 @@ QString messaggioInUso(const QString& descrizione, int anno, qint32 numReg, cons
            QStringLiteral("Impossibile effettuare variazioni") + kCrLf +
            QStringLiteral("Se nessuno lo sta usando sbloccare con l'utility: ") + kCrLf + QStringLiteral("Gestione ") +
            nomeGestione(gestione);
+}
+
+bool stessaConnessione(const BloccoPreso& p, const GestConnessioni& gestore, const QString& connessione) {
+    return p.gestore == &gestore && p.connessione.compare(connessione, Qt::CaseInsensitive) == 0;
+}
+
+QString messaggioPerso(const BloccoPreso& p, const QString& utenteAttuale) {
+    const QString descrizione = p.descrizione.isEmpty() ? QStringLiteral("Il documento") : p.descrizione;
+    QString testo = descrizione + QStringLiteral(" (anno: ") + QString::number(p.anno) + QStringLiteral(" - Num.: ") +
+                    QString::number(p.numReg) +
+                    QStringLiteral(") è stato ripreso da un'altra postazione mentre la connessione al database era "
+                                   "interrotta");
+    if (!utenteAttuale.trimmed().isEmpty())
+        testo += QStringLiteral(": ora è in uso da:") + kCrLf + utenteAttuale;
+    return testo + kCrLf +
+           QStringLiteral("Le modifiche fatte qui non saranno riportate: chiudere la finestra senza salvare");
+}
+
+// After a connection was opened again: the locks this program holds on it take back their advisory locks; one
+// that another workstation took meanwhile is lost, and the user told once the current step has ended.
+void riprendiBlocchi(GestConnessioni& gestore, const QString& connessione) {
+    QStringList messaggi;
+    for (BloccoPreso& p : stato().presi) {
+        if (p.perso || !stessaConnessione(p, gestore, connessione))
+            continue;
+        QString utenteAttuale;
+        try {
+            if (RiprendiTitolare(gestore, connessione, p.tipo, p.anno, p.numReg, p.utente, p.ora, utenteAttuale))
+                continue;
+        } catch (const ErroreEsecuzione&) {
+            continue; // the connection failed again: the next reopen tries once more
+        }
+        p.perso = true;
+        messaggi << messaggioPerso(p, utenteAttuale);
+    }
+    // told after the step that reconnected, never in the middle of a read or a paint
+    for (const QString& testo : messaggi)
+        QTimer::singleShot(0,
+                           [testo] { dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo, TitoloApplicazione()); });
+}
+
+void registraRipresa() {
+    static const int numero = Riconnessione::AllaRiconnessione(riprendiBlocchi);
+    Q_UNUSED(numero);
 }
 
 // Adds the lock row on the open (empty) lookup and makes it the handle's current record.
@@ -189,8 +237,10 @@ int bloccaOTrovaTitolare(GestRecordset& rs, QString& handle, const Richiesta& r)
     // A copy: the action may replace itself while it runs.
     if (const auto azione = modulo.primaDellInserimento)
         azione();
-    const BloccoPreso preso = aggiungiRiga(rs, handle, r.stato, r.tipo, r.anno, r.numReg, r.gestione, r.varie,
-                                           r.padreTipo, r.padreAnno, r.padreNumReg);
+    BloccoPreso preso = aggiungiRiga(rs, handle, r.stato, r.tipo, r.anno, r.numReg, r.gestione, r.varie, r.padreTipo,
+                                     r.padreAnno, r.padreNumReg);
+    preso.descrizione = r.descrizione;
+    registraRipresa();
     modulo.presi.insert(handle.toLower(), preso);
     if (preso.gestore)
         RegistraTitolare(*preso.gestore, preso.connessione, r.tipo, r.anno, r.numReg, preso.ora);
@@ -215,7 +265,11 @@ int esitoScritturaRifiutata(const ErroreEsecuzione& e, GestRecordset& rs, const 
         return EsitoBlocco::RifiutatoDb;
     }
     if (messaggio)
-        MostraErrore(e.descrizione(), QVariant(qlonglong(numero)));
+        // a lost connection says what was not done in general: the statement was on the lock row, not on the user's
+        // rows
+        MostraErrore(e.numero() == NumeriErroreDb::ConnessionePersa ? ErroriDatabase::DescrizioneConnessionePersa()
+                                                                    : e.descrizione(),
+                     QVariant(qlonglong(numero)));
     return EsitoBlocco::Errore;
 }
 
@@ -237,7 +291,10 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
     QString handle = standard ? g.gsHandleLock : psAlias;
     int risultato = EsitoBlocco::Ottenuto;
     try {
-        if (!piBlocca) {
+        if (!piBlocca && BloccoPerso(&handle)) {
+            // the row is another workstation's now: told when the lock was found lost
+            risultato = EsitoBlocco::InUso;
+        } else if (!piBlocca) {
             rs.ModificaRecord(handle);
             rs.ImpostaCampo(handle, QStringLiteral("Stato"), psStato);
             rs.AggiornaRecord(handle);
@@ -284,6 +341,32 @@ void SbloccaDocumento(QString* pvAlias, bool piChiudi) {
         }
         variabile.clear();
     }
+}
+
+void AbbandonaBlocco(QString* pvAlias) {
+    auto& modulo = stato();
+    QString& variabile = (pvAlias == nullptr || eStandard(*pvAlias)) ? globali().gsHandleLock : *pvAlias;
+    modulo.presi.remove(variabile.toLower());
+    try {
+        modulo.recordset->ChiudiRecordset(variabile);
+    } catch (const ErroreEsecuzione&) {
+        // the handle goes anyway
+    }
+    variabile.clear();
+}
+
+bool BloccoPerso(const QString* pvAlias) {
+    const QString& handle = (pvAlias == nullptr || eStandard(*pvAlias)) ? globali().gsHandleLock : *pvAlias;
+    const auto it = stato().presi.constFind(handle.toLower());
+    return it != stato().presi.constEnd() && it->perso;
+}
+
+bool BloccoTenuto(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora) {
+    for (const BloccoPreso& p : stato().presi)
+        if (!p.perso && p.tipo.compare(tipo, Qt::CaseInsensitive) == 0 && p.anno == anno && p.numReg == numReg &&
+            p.ora == ora)
+            return true;
+    return false;
 }
 
 GestRecordset& RecordsetBlocchi() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -44,6 +45,19 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
 // user and time of taking), never a row found by a refused attempt or a check. With piChiudi the handle is
 // closed and the alias (nullptr or "Standard": gsHandleLock) emptied. Reports nothing and never throws.
 void SbloccaDocumento(QString* pvAlias = nullptr, bool piChiudi = false);
+
+// Forgets a lock this program can no longer carry on (its connection lost with the server down, or the lock taken
+// by another workstation meanwhile): the handle is closed and the alias emptied, and the LockGest row stays as it
+// is, so that the document is recovered later as an abandoned lock (or stays the other workstation's). Never throws.
+void AbbandonaBlocco(QString* pvAlias = nullptr);
+
+// True when the lock held under the alias (nullptr or "Standard": gsHandleLock) was lost: after its connection was
+// opened again, its row or its advisory lock turned out to be another workstation's. A lost lock refuses every
+// state rewrite (answer InUso), so nothing is written back over the other workstation's work.
+bool BloccoPerso(const QString* pvAlias = nullptr);
+
+// True while this program holds, and has not lost, the document's lock row taken at `ora`.
+bool BloccoTenuto(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora);
 
 // The record-set component that holds the lock handles (for reading the current lock row).
 GestRecordset& RecordsetBlocchi();

@@ -14,6 +14,7 @@
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
+#include "BloccoDocumenti.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
@@ -206,6 +207,26 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
     });
 }
 
+bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+                      qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale) {
+    const QSqlDatabase db = gestore.DatabaseConnessione(connessione);
+    utenteAttuale.clear();
+    QSqlQuery q = Esegui(db, QStringLiteral("SELECT Utente, Ora FROM LockGest") + kChiave, {tipo, anno, numReg});
+    if (!q.next())
+        return false;
+    utenteAttuale = q.value(0).toString();
+    q.finish();
+    // the row this process added, by the user and the time of its taking (as its release finds it)
+    QSqlQuery nostra = Esegui(
+        db, QStringLiteral("SELECT COUNT(*) FROM LockGest") + kChiave + QStringLiteral(" AND Utente = ? AND Ora = ?"),
+        {tipo, anno, numReg, utente, ora});
+    if (!nostra.next() || nostra.value(0).toInt() < 1)
+        return false;
+    nostra.finish();
+    return DialettoDi(db) != Dialetto::PostgreSQL ||
+           Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
+}
+
 VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {
     const auto& g = globali();
     if (!g.ggGestConn || !EsisteTabella(kTabella))
@@ -238,7 +259,8 @@ VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, Titolar
     q.finish();
     const bool qui = t.postazione.compare(QuestaPostazione(), Qt::CaseInsensitive) == 0;
     const IdentitaProcesso questa = IdentitaProcesso::Questa(QCoreApplication::applicationPid());
-    if (qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio)
+    if (qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio &&
+        BloccoTenuto(tipo, anno, numReg, t.ora))
         return VitaTitolare::Vivo; // this very program holds it
     VitaTitolare vita = VitaTitolare::Incerto;
     if (DialettoDi(db) == Dialetto::PostgreSQL)

@@ -35,6 +35,14 @@ void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, cons
 void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora);
 
+// After the connection of a lock row this process holds was opened again (its old session, and the session's
+// advisory lock, ended with the server): takes the advisory lock back. False when the row is no longer the one this
+// process added (another workstation removed it as abandoned meanwhile) or another session holds the advisory lock;
+// `utenteAttuale` then names the user whose row stands there now (blank when there is none). Throws
+// ErroreEsecuzione on a database failure.
+bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+                      qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale);
+
 // What can be known of the holder of a document's lock row.
 enum class VitaTitolare {
     Vivo,    // its holder runs (this very program included), or the row is another program's: never recovered

@@ -1,0 +1,142 @@
+#include "Riconnessione.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <map>
+
+#include <libpq-fe.h>
+
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
+#include "ManigliaDriver.h"
+#include "TransazioniConnessione.h"
+
+namespace Riconnessione {
+
+namespace {
+
+const QString kOrigine = QStringLiteral("GestConnessioni");
+
+struct Proprietario {
+    QPointer<GestConnessioni> gestore;
+    QString nome;
+};
+
+struct Stato {
+    QHash<QString, Proprietario> proprietari; // Qt connection name -> its manager and name
+    QSet<QString> fallimenti;                 // Qt connection names whose reopen failed during the current action
+    std::map<int, Azione> azioni;
+    int ultimaAzione = 0;
+};
+
+Stato& stato() {
+    static Stato s;
+    return s;
+}
+
+// Opens `db` again; false when the server cannot be reached now.
+bool riapri(QSqlDatabase db) {
+    Stato& s = stato();
+    const QString nomeQt = db.connectionName();
+    if (s.fallimenti.contains(nomeQt))
+        return false;
+    // whatever the old session held is gone with it: no transaction of it is left to end
+    TransazioniConnessione::Abbandona(db);
+    db.close();
+    QSqlError rifiuto;
+    if (!db.open() || !ImpostaSessione(db, rifiuto)) {
+        db.close();
+        // not tried again before the current action ends (the event loop turns): a host that does not answer
+        // costs one wait per action, not one per statement
+        if (QCoreApplication::instance()) {
+            s.fallimenti.insert(nomeQt);
+            QTimer::singleShot(0, QCoreApplication::instance(), [nomeQt] { stato().fallimenti.remove(nomeQt); });
+        }
+        return false;
+    }
+    s.fallimenti.remove(nomeQt);
+    const Proprietario p = s.proprietari.value(nomeQt);
+    if (!p.gestore)
+        return true;
+    const std::map<int, Azione> azioni = s.azioni; // a hook may add or remove hooks
+    for (const auto& [numero, azione] : azioni) {
+        try {
+            azione(*p.gestore, p.nome);
+        } catch (...) {
+            // a hook that fails leaves its own state as it was; the connection itself is open
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ImpostaSessione(QSqlDatabase& db, QSqlError& errore) {
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return true;
+    // The program's literals double their quotes only: a backslash must stay a character, whatever the database
+    // or the role was configured with.
+    QSqlQuery standard(db);
+    if (standard.exec(QStringLiteral("SET standard_conforming_strings = on")))
+        return true;
+    errore = standard.lastError();
+    return false;
+}
+
+void Registra(const QString& nomeQt, GestConnessioni* gestore, const QString& nome) {
+    stato().proprietari.insert(nomeQt, Proprietario{gestore, nome});
+}
+
+void Dimentica(const QString& nomeQt) {
+    stato().proprietari.remove(nomeQt);
+    stato().fallimenti.remove(nomeQt);
+}
+
+bool Interrotta(const QSqlDatabase& db) {
+    if (db.driverName() != QLatin1String("QPSQL") || !stato().proprietari.contains(db.connectionName()))
+        return false;
+    if (!db.isOpen())
+        return true;
+    PGconn* conn = ManigliaConnessione<PGconn>(db, "PGconn*", "pg_conn*");
+    return conn && PQstatus(conn) == CONNECTION_BAD;
+}
+
+void Ripristina(const QSqlDatabase& db) {
+    if (!Interrotta(db))
+        return;
+    // a statement run now would run outside the transaction the server has rolled back: it fails until the
+    // transaction's guards have ended it
+    if (TransazioniConnessione::Aperta(db))
+        ErroriDatabase::Solleva(
+            NumeriErroreDb::ConnessionePersa,
+            ErroriDatabase::DescrizioneConnessionePersa(QStringLiteral("le modifiche in corso non sono state salvate")),
+            kOrigine);
+    if (riapri(db))
+        return;
+    ErroriDatabase::Solleva(NumeriErroreDb::ConnessionePersa,
+                            QStringLiteral("Il server del database non risponde: l'operazione non è stata eseguita. "
+                                           "Riprovare quando il server è di nuovo raggiungibile; le finestre si "
+                                           "possono chiudere senza perdere i dati già salvati"),
+                            kOrigine);
+}
+
+bool NonRipristinabile(const QSqlDatabase& db) {
+    return Interrotta(db) && (TransazioniConnessione::Aperta(db) || !riapri(db));
+}
+
+int AllaRiconnessione(Azione azione) {
+    Stato& s = stato();
+    s.azioni.emplace(++s.ultimaAzione, std::move(azione));
+    return s.ultimaAzione;
+}
+
+void Togli(int numero) {
+    stato().azioni.erase(numero);
+}
+
+} // namespace Riconnessione
