@@ -197,6 +197,12 @@ void frmPrvDeLiv::registraCampi() {
                                     QVariant(), c.chiave, c.tipo, c.padre, c.stato, 0, c.predefinito, c.dimensione,
                                     c.obbligatorio ? QVariant(true) : QVariant(), c.maschera, c.formato, 2, c.nascosto);
         campo.oiObblig = c.obbligatorio;
+        // messages name a field by the caption beside its box; the unit and factor have no box of their own
+        campo.ImpostaEtichetta(label1(c.indice));
+        if (c.nome == QLatin1String("UM"))
+            campo.vDescrizione = QStringLiteral("U.M.");
+        else if (c.nome == QLatin1String("FatCon"))
+            campo.vDescrizione = QStringLiteral("Fatt. Conv.");
     }
     // The level codes go by their group captions in the grid.
     m_msNomeCampo.insert(CampoLivelli::Livello1, UtilGenerali::TestoControllo(label1(CampoLivelli::Livello1)));

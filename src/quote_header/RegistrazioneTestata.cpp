@@ -197,10 +197,18 @@ void Registra(GestPaginaScheda& ctrl, QWidget& finestra, const Campo& c, const D
         flag = true;
     else if (c.flag != 0)
         flag = static_cast<qint16>(c.flag);
-    ctrl.RegistraCampo(QString::fromUtf8(c.nome), Controllo(finestra, QString::fromLatin1(c.controllo), c.indice),
-                       c.didascalia ? QString::fromUtf8(c.didascalia) : QString(), c.chiave, Default(c, dati),
-                       dimensione, flag, c.maschera ? QString::fromLatin1(c.maschera) : QString(),
-                       c.like ? QStringLiteral("like*") : QStringLiteral("="));
+    QWidget* controllo = Controllo(finestra, QString::fromLatin1(c.controllo), c.indice);
+    const QString maschera = c.maschera ? QString::fromLatin1(c.maschera) : QString();
+    const QString ricerca = c.like ? QStringLiteral("like*") : QStringLiteral("=");
+    // a field given no caption goes by the label beside its box, as the user reads it
+    auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("label1_%1").arg(c.indice));
+    if (!c.didascalia && etichetta)
+        ctrl.RegistraCampo(QString::fromUtf8(c.nome), controllo, static_cast<QWidget*>(etichetta), c.chiave,
+                           Default(c, dati), dimensione, flag, maschera, ricerca);
+    else
+        ctrl.RegistraCampo(QString::fromUtf8(c.nome), controllo,
+                           c.didascalia ? QString::fromUtf8(c.didascalia) : QString(), c.chiave, Default(c, dati),
+                           dimensione, flag, maschera, ricerca);
 }
 
 } // namespace

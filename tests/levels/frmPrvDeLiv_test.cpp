@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "DialoghiScriptati.h"
+#include "Didascalie.h"
 #include "FinestraRicerca.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
@@ -594,6 +595,42 @@ TEST_P(FinestraPrvDeLiv, LeColonneDellaGrigliaEIlLoroCampo) {
     EXPECT_TRUE(f.Pulsante("VaiA")->isEnabled());
     EXPECT_TRUE(f.VerBookmark(f.ovfrmBookmark()));
     EXPECT_FALSE(f.VerBookmark("2024|99|1|ROS|S"));
+}
+
+// A level row saved without its first level code, or without its quantity: the message names the box by the caption
+// the user reads beside it (the level group's own), never by its column; nothing is stored.
+TEST_P(FinestraPrvDeLiv, UnCampoMancanteSiChiamaComeLaSuaCasella) {
+    frmPrvDeLiv& f = Apri();
+    const QString gruppo = DidascaliaEtichetta(f.label1(CampoLivelli::Livello1));
+    ASSERT_FALSE(gruppo.isEmpty());
+    EXPECT_NE(gruppo, QStringLiteral("Livello1"));
+    Scrivi(CampoLivelli::Livello1, "ROS");
+    Scrivi(CampoLivelli::Livello2, "L");
+    Scrivi(CampoLivelli::Quantita, "2");
+    const struct {
+        int campo;
+        QString atteso;
+        const char* giusto;
+    } casi[] = {
+        {CampoLivelli::Livello1, QStringLiteral("Il campo %1 è obbligatorio").arg(gruppo), "ROS"},
+        {CampoLivelli::Quantita, QStringLiteral("Il campo Quantità è obbligatorio"), "2"},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.atteso.toStdString());
+        QLineEdit* box = T(k.campo);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        finestra->findChild<QTableView*>("dbgRiga")->setFocus();
+        QApplication::processEvents();
+        dialoghi->Azzera();
+        dialoghi->Rispondi(Msg::Ok);
+        Premi("Salva");
+        ASSERT_FALSE(dialoghi->testi().isEmpty());
+        EXPECT_EQ(dialoghi->testi().last(), k.atteso);
+        EXPECT_TRUE(Memorizzate().isEmpty());
+        Scrivi(k.campo, k.giusto);
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraPrvDeLiv);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "UtilGenerali.h"
@@ -75,7 +76,8 @@ TEST_F(CampiPaginaRigheProva, LaCasellaDiUnTestoPrendeLaLunghezzaDellaColonna) {
         int lunghezza;
     } casi[] = {
         {"Nota", -1, 0, 10},                               // the column's size
-        {"Nota", -1, 25, 25},                              // a size given wins
+        {"Nota", -1, 25, 10},                              // no more than the column holds, whatever the size given
+        {"Nota", -1, 5, 5},                                // a smaller size given wins
         {"Descrizione", -1, 0, senzaLimite},               // a column of unknown size
         {"Nota", CampoRiga::TipoDecimale, 0, senzaLimite}, // a number is no text
         {"|-|Nota|Descrizione", -1, 0, senzaLimite},       // nor is a compound field
@@ -184,6 +186,32 @@ TEST_F(CampiPaginaRigheProva, IlControlloNominaIlPrimoCampoDaCorreggere) {
         EXPECT_EQ(campi.Controlla(errato), caso.messaggio) << caso.rigDet << "/" << caso.articolo << "/" << caso.qta;
         EXPECT_EQ(errato, caso.errato ? campi.Campo(caso.errato) : nullptr) << caso.messaggio;
     }
+}
+
+// A text longer than its column, written into a text area by the program, is refused before the write by the
+// caption the user reads beside the box, with its limit; a required field is named by its caption too.
+TEST_F(CampiPaginaRigheProva, UnTestoTroppoLungoENominatoDallaDidascaliaColSuoLimite) {
+    QPlainTextEdit area;
+    QLabel didascalia("Nota Sopra:");
+    auto nota = std::make_unique<CampoRiga>("NotaSopra", &area);
+    nota->dDimensione = 10;
+    campi.Registra(std::move(nota), {}).ImpostaEtichetta(&didascalia);
+    scrivi({{"RigDet", "3"}, {"Articolo", "ART3"}, {"Qta", "2"}});
+    area.setPlainText(QString(11, QLatin1Char('n')));
+    CampoRiga* errato = nullptr;
+    EXPECT_EQ(campi.Controlla(errato),
+              "Il campo Nota Sopra accetta al massimo 10 caratteri: il testo inserito ne contiene 11");
+    EXPECT_EQ(errato, campi.Campo("NotaSopra"));
+    area.setPlainText(QString(10, QLatin1Char('n')));
+    EXPECT_EQ(campi.Controlla(errato), "");
+
+    QLabel codice("Codice Articolo:");
+    campi.Campo("Articolo")->ImpostaEtichetta(&codice);
+    campi.Campo("Articolo")->oiObblig = true;
+    scrivi({{"Articolo", ""}});
+    EXPECT_EQ(campi.Controlla(errato), "Il campo Codice Articolo è obbligatorio");
+    campi.Campo("Articolo")->vDescrizione = "Articolo di magazzino";
+    EXPECT_EQ(campi.Controlla(errato), "Il campo Articolo di magazzino è obbligatorio") << "a description given wins";
 }
 
 TEST_F(CampiPaginaRigheProva, UnaCifraCalcolataTroppoGrandeRimandaAlNumeroDigitato) {

@@ -3,10 +3,13 @@
 #include <QDate>
 #include <QSqlQuery>
 
+#include "CampiSchema.h"
 #include "DatabaseDiProva.h"
 #include "ErroriProva.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
+#include "GuardiaTransazione.h"
+#include "LunghezzaColonne.h"
 #include "Varianti.h"
 
 namespace {
@@ -94,6 +97,29 @@ TEST_P(GestRecordsetScrittura, UnTestoInseritoPrendeLaChiaveDalDatabaseEPoiCambi
     rs.ImpostaCampo(h, "Testo", "cambiato");
     rs.AggiornaRecord(h);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Note WHERE Testo = 'cambiato'"), 1);
+}
+
+// A text longer than the schema sizes its column is refused before the database, inserting or changing, and the
+// row stays as it was; the transaction it ran in goes on (PostgreSQL has seen no failed statement), and a text of
+// exactly the size is written.
+TEST_P(GestRecordsetScrittura, UnTestoTroppoLungoNonArrivaAlDatabase) {
+    CampiSchema::Registra({CampoSchema{QStringLiteral("Note"), QStringLiteral("Testo"), TipoColonna::Testo, 40}});
+    GuardiaTransazione guardia(gc.DatabaseConnessione(conn));
+    const QString h = apri("SELECT * FROM Note WHERE 1=0", 2);
+    rs.NuovoRecord(h);
+    rs.ImpostaCampo(h, "Testo", QString(41, QLatin1Char('x')));
+    EXPECT_EQ(numeroDi([&] { rs.AggiornaRecord(h); }), LunghezzaColonne::TestoTroppoLungo);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Note"), 0);
+    rs.ImpostaCampo(h, "Testo", QString(40, QChar(0x00E8))); // "è": a size counts characters
+    rs.AggiornaRecord(h);
+    rs.PosizionaSuAggiunto(h);
+    rs.ModificaRecord(h);
+    rs.ImpostaCampo(h, "Testo", QString(12500, QLatin1Char('y')));
+    EXPECT_EQ(numeroDi([&] { rs.AggiornaRecord(h); }), LunghezzaColonne::TestoTroppoLungo);
+    rs.AnnullaModifica(h);
+    guardia.Conferma();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Note WHERE Testo LIKE 'y%'"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Note"), 1);
 }
 
 TEST_P(GestRecordsetScrittura, EliminaPoiPrimoRecordFinoAlVuoto) {

@@ -657,19 +657,26 @@ TEST_P(LetturaRigheDaFile, ConDueDecimaliDiQuantitaOgniRigaLettaEntraComeDigitat
 }
 
 // Lines that the rows' save refuses, typed and read from a file: the file loads nothing and says so once, naming
-// its line and the reason the typed row is refused for.
+// its line and the reason the typed row is refused for (a field by the caption of its box).
 TEST_P(LetturaRigheDaFile, UnaRigaRifiutataLoDiceUnaVoltaConIlSuoMotivo) {
     struct Rifiuto {
         QList<Linea> linee; // the refused one last
         const char* motivo;
+        const char* dati = nullptr; // the company's data, changed before the window opens
     };
     const Rifiuto casi[] = {
         // a composite barcode names both levels, which want a quantity
         {{{"70012340205", "0", "", ""}}, "Quantità obbligatoria se convilati i livelli"},
         {{{"SCR-160", "1", "", ""}, {"70012340205", "0", "", ""}}, "Quantità obbligatoria se convilati i livelli"},
+        // every revenue account wants a cost centre, and none is proposed
+        {{{"SCR-160", "1", "", ""}},
+         "Il campo Centro di Costo è obbligatorio",
+         "UPDATE PianoConti SET CdcObblig = 'S', CDC = NULL"},
     };
     for (const Rifiuto& caso : casi) {
-        SCOPED_TRACE(caso.linee.size());
+        SCOPED_TRACE(caso.motivo);
+        if (caso.dati)
+            Esegui(caso.dati);
         Prepara("S", caso.linee);
         ASSERT_NE(&caso == casi ? Apri(1) : Riapri(), nullptr);
         // typed: the save refuses the row with its reason
@@ -694,6 +701,7 @@ TEST_P(LetturaRigheDaFile, UnaRigaRifiutataLoDiceUnaVoltaConIlSuoMotivo) {
         EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.motivo))) << testo.toStdString();
         EXPECT_FALSE(testo.contains(QStringLiteral("Errore"))) << testo.toStdString();
         EXPECT_FALSE(testo.contains(QStringLiteral("CompletaRiga"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("CentroDiCosto"))) << testo.toStdString();
         EXPECT_TRUE(Aggiunte().isEmpty()) << Aggiunte().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(righe->mbLetturaFile());
         Scatta(righe);

@@ -236,29 +236,45 @@ TEST_P(ScorrimentoRighe, ChiudendoConUnaRigaNuovaScrittaSiChiedeUnaVolta) {
 
 // ---- a level article's row --------------------------------------------------------------------------------
 
-// The boxes the level rows drive are locked as soon as the row of a level article is shown: a click on its
-// quantity leaves the focus where it was, and what is typed next changes neither the quantity nor the revenue
-// account. Locked while the article is left (typed again over another article), the quantity clicked hands the
-// focus back to the article instead of passing it on to the account with its text selected.
+// What every text box of the rows window shows, by name.
+QStringList TestiDelleCaselle(const frmPrvDett& f) {
+    QStringList testi;
+    for (const QLineEdit* box : f.findChildren<QLineEdit*>())
+        testi << box->objectName() + QLatin1Char('=') + box->text();
+    return testi;
+}
+
+// The boxes the level rows drive are locked as soon as the row of a level article is shown from the grid, and the
+// focus stays on the grid the user clicked: a click on the greyed quantity is ignored, and what is typed next changes
+// no box of the row and nothing stored. Locked while the article is left (typed again over another article), the
+// quantity clicked hands the focus back to the article instead of passing it on to the account with its text
+// selected.
 TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
     shell::globali().gsGesTaglie = QStringLiteral("S"); // as the demo company's menu file has it
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
+    const QStringList copiaPrima = Tutto(QStringLiteral("QuotixDettApp"), 6);
     ClickRiga(2);
     ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
+    EXPECT_EQ(QApplication::focusWidget(), f->dbgRiga());
     for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot,
                   Campo::ScontoTab, Campo::ScontoCli, Campo::ScontoArt, Campo::ScontoQuant, Campo::Um, Campo::FatCon})
         EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
-    const QString conto = f->txt(Campo::ContoRicavo)->text();
-    const QString quantita = f->txt(Campo::Quantita)->text();
+    const QStringList mostrati = TestiDelleCaselle(*f);
     QLineEdit* box = f->txt(Campo::Quantita);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     PilotaFinestra::Attendi();
     FotografaRighe(QStringLiteral("frmPrvDett_livelli_bloccati"));
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Articolo));
+    EXPECT_EQ(QApplication::focusWidget(), f->dbgRiga());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), conto);
-    EXPECT_EQ(f->txt(Campo::Quantita)->text(), quantita);
+    Tasto(Qt::Key_Tab);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(TestiDelleCaselle(*f), mostrati);
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(Ctrl().RigaCorrente(), 1);
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Tutto(QStringLiteral("QuotixDettApp"), 6), copiaPrima);
 
     // another article frees the boxes; the level article typed back locks them while the quantity is clicked
     Digita(Campo::Articolo, QStringLiteral("MON-27"));
@@ -269,9 +285,7 @@ TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
     EXPECT_FALSE(f->txt(Campo::Quantita)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Articolo));
     EXPECT_EQ(f->txt(Campo::ContoRicavo)->selectedText(), QString());
-    const QString contoArticolo = f->txt(Campo::ContoRicavo)->text();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), contoArticolo);
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
 }
 
 // ---- Alt shortcuts ---------------------------------------------------------------------------------------

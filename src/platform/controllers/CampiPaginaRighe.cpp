@@ -2,17 +2,20 @@
 
 #include <QLineEdit>
 
+#include "LimiteCaratteri.h"
+#include "LunghezzaColonne.h"
 #include "ModelloRighe.h"
 #include "UtilGenerali.h"
 #include "TipiCampo.h"
 
 CampoRiga& CampiPaginaRighe::Registra(std::unique_ptr<CampoRiga> campo, const Caratteri& caratteri) {
-    if (auto* box = qobject_cast<QLineEdit*>(campo->Controllo()); box && !campo->Numerico() && !campo->Composto()) {
-        int lunghezza = campo->dDimensione > 0 ? int(campo->dDimensione) : 0;
-        if (lunghezza == 0 && caratteri)
-            lunghezza = caratteri(campo->Colonne().value(0));
-        if (lunghezza > 0)
-            box->setMaxLength(lunghezza);
+    // a simple text field takes at most what its column holds: the smaller of its registered size and the column's
+    if (!campo->Numerico() && !campo->Composto()) {
+        const int registrata = campo->dDimensione > 0 ? int(campo->dDimensione) : 0;
+        const int colonna = caratteri ? caratteri(campo->Colonne().value(0)) : 0;
+        campo->iCaratteri = registrata > 0 && colonna > 0 ? qMin(registrata, colonna) : qMax(registrata, colonna);
+        if (campo->iCaratteri > 0)
+            LimitaCaratteri(campo->Controllo(), campo->iCaratteri);
     }
     for (auto& registrato : m_campi)
         if (registrato->Nome().compare(campo->Nome(), Qt::CaseInsensitive) == 0) {
@@ -112,6 +115,11 @@ QString CampiPaginaRighe::Controlla(CampoRiga*& errato) const {
                 return QStringLiteral("Il campo %1 è obbligatorio").arg(c->Descrizione());
             }
             continue;
+        }
+        if (const QString lungo = LunghezzaColonne::Eccedenza(c->Descrizione(), c->Testo(), c->iCaratteri);
+            !lungo.isEmpty()) {
+            errato = c.get();
+            return lungo;
         }
         if (c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
             errato = c.get();

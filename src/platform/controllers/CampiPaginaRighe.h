@@ -24,8 +24,9 @@ public:
 
     const Elenco& Tutti() const { return m_campi; }
     int Conta() const { return int(m_campi.size()); }
-    // Adds a field, or replaces the one of the same name (letter case ignored) in its place. The text box of a
-    // simple field that is no number takes at most its size in characters, else `caratteri` of its column.
+    // Adds a field, or replaces the one of the same name (letter case ignored) in its place. A simple field that is
+    // no number takes at most the smaller of its size in characters and `caratteri` of its column (iCaratteri), and
+    // so does its box, a line or a text area.
     CampoRiga& Registra(std::unique_ptr<CampoRiga> campo, const Caratteri& caratteri);
     // The field of that name (letter case ignored); nullptr for a name never registered.
     CampoRiga* Campo(const QString& nome) const;
@@ -49,8 +50,8 @@ public:
     // read-only when `chiaviBloccate`.
     void ApplicaModo(bool solaLettura, bool chiaviBloccate);
 
-    // "" when the required and key fields are filled and numbers are numbers; else the message, with `errato` the
-    // field the user must mend.
+    // "" when the required and key fields are filled, texts fit their columns and numbers are numbers; else the
+    // message, with `errato` the field the user must mend.
     QString Controlla(CampoRiga*& errato) const;
 
     void ImpostaColoreErrore(long bgr) { m_coloreErrore = bgr; }

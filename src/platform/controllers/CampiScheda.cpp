@@ -13,6 +13,7 @@
 
 #include "ErroreEsecuzione.h"
 #include "TipiCampo.h"
+#include "Didascalie.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -58,13 +59,8 @@ ErroreEsecuzione NomeNonValido(const QString& nome) {
 QString CampoScheda::didascalia() const {
     if (!opzioni.didascalia.isEmpty())
         return opzioni.didascalia;
-    if (auto* l = qobject_cast<const QLabel*>(opzioni.etichetta)) {
-        QString testo = l->text().trimmed();
-        if (testo.endsWith(QLatin1Char(':')))
-            testo.chop(1);
-        if (!testo.trimmed().isEmpty())
-            return testo.trimmed();
-    }
+    if (const QString testo = DidascaliaEtichetta(qobject_cast<const QLabel*>(opzioni.etichetta)); !testo.isEmpty())
+        return testo;
     return colonne.join(QLatin1Char(' '));
 }
 

@@ -1,5 +1,6 @@
 #include "CampoRiga.h"
 
+#include "Didascalie.h"
 #include "UtilGenerali.h"
 
 CampoRiga::CampoRiga(const QString& nome, QWidget* controllo) : m_nome(nome), m_controllo(controllo) {
@@ -18,7 +19,11 @@ CampoRiga::CampoRiga(const QString& nome, QWidget* controllo) : m_nome(nome), m_
 }
 
 QString CampoRiga::Descrizione() const {
-    for (const QVariant* v : {&vDescrizione, &vTitolo, &vColonna})
+    if (!vDescrizione.toString().trimmed().isEmpty())
+        return vDescrizione.toString().trimmed();
+    if (const QString didascalia = DidascaliaEtichetta(m_etichetta); !didascalia.isEmpty())
+        return didascalia;
+    for (const QVariant* v : {&vTitolo, &vColonna})
         if (!v->toString().trimmed().isEmpty())
             return v->toString().trimmed();
     return m_colonne.size() == 1 ? m_colonne.first() : m_colonne.join(QLatin1Char(' '));

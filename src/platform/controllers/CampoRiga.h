@@ -25,8 +25,11 @@ public:
     bool Composto() const { return m_colonne.size() > 1 || !m_separatore.isEmpty(); }
     const QString& Separatore() const { return m_separatore; }
     bool Numerico() const { return iTipo == TipoDecimale || iTipo == TipoIntero; }
-    // What messages call the field: its description, else its grid caption, else its name.
+    // What messages call the field: its description, else the caption of the label beside its box, else its grid
+    // caption, else its name.
     QString Descrizione() const;
+    // The label that captions the field's box in the window (its text may change while the window works).
+    void ImpostaEtichetta(QWidget* etichetta) { m_etichetta = etichetta; }
 
     // The control's text, and writing it.
     QString Testo() const;
@@ -52,12 +55,15 @@ public:
     int iRiservato2 = 2;
     int iNascosto = 0; // -1: no grid column
 
+    int iCaratteri = 0; // characters a text field's column takes (from the registration or the schema); 0 no limit
+
     bool oiObblig = false; // required
     QString osAzzCampo;    // value of a new row
 
 private:
     QString m_nome;
     QPointer<QWidget> m_controllo;
+    QPointer<QWidget> m_etichetta;
     QStringList m_colonne;
     QString m_separatore;
 };

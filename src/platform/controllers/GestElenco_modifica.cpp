@@ -18,6 +18,7 @@
 #include "FinestraElencoModifica.h"
 #include "GestElenco.h"
 #include "InterfacceElenco.h"
+#include "LunghezzaColonne.h"
 #include "ModelloElenco.h"
 #include "SqlElenco.h"
 #include "UtilGenerali.h"
@@ -336,6 +337,12 @@ void GestElenco::scriviRiga() {
             continue;
         nomi << SqlElenco::ColonneSelect(m_dati->Sql())[c].section(QLatin1Char('.'), -1);
         valori << m_dati->Valore(riga, c);
+        // a text too long for its column is refused by the column's caption, before the database sees it
+        const QString lungo =
+            LunghezzaColonne::Eccedenza(m_dati->headerData(c, Qt::Horizontal).toString(), valori.last(),
+                                        LunghezzaColonne::Massimo(m_tabella, nomi.last()));
+        if (!lungo.isEmpty())
+            throw ErroreEsecuzione(LunghezzaColonne::TestoTroppoLungo, lungo, kOrigine);
     }
     QVariantList chiave;
     QStringList condizioni;

@@ -5,6 +5,8 @@
 #include "CampiSchema.h"
 #include "Dialoghi.h"
 #include "ErroriDatabase.h"
+#include "LimiteCaratteri.h"
+#include "LunghezzaColonne.h"
 #include "Varianti.h"
 
 namespace {
@@ -37,6 +39,11 @@ int CaratteriSchema(const QString& tabella, const QString& colonna) {
     return campo ? campo->Caratteri() : 0;
 }
 
+// The characters a text column of `tabella` takes; 0 when unknown.
+int CaratteriColonna(const QString& tabella, const QString& colonna) {
+    return Dimensione() ? Dimensione()(tabella, colonna) : CaratteriSchema(tabella, colonna);
+}
+
 } // namespace
 
 void GestPaginaScheda::ImpostaDimensioneColonna(FunzioneDimensione funzione) {
@@ -57,16 +64,19 @@ void GestPaginaScheda::leggiStruttura() {
                     QStringLiteral("Campo %1 non presente nella tabella %2").arg(colonna, m_dati.Tabella()), kOrigine);
             c->tipi << tipi.value(colonna.toLower());
         }
-        auto* box = qobject_cast<QLineEdit*>(c->controllo.data());
-        if (!box || c->composto())
+        if (c->composto())
             continue;
         if (Testuale(c->tipi.value(0))) {
-            const int lunghezza = Dimensione() ? Dimensione()(m_dati.Tabella(), c->colonne.first())
-                                               : CaratteriSchema(m_dati.Tabella(), c->colonne.first());
-            if (lunghezza > 0)
-                box->setMaxLength(lunghezza);
-        } else if (c->opzioni.dimensione.metaType().id() == QMetaType::Int && c->opzioni.dimensione.toInt() > 0 &&
-                   (c->opzioni.maschera.isEmpty() || c->opzioni.maschera == QLatin1String("0"))) {
+            // a line box or a text area: no more than the column holds
+            if (const int lunghezza = CaratteriColonna(m_dati.Tabella(), c->colonne.first()); lunghezza > 0)
+                LimitaCaratteri(c->controllo.data(), lunghezza);
+        }
+        auto* box = qobject_cast<QLineEdit*>(c->controllo.data());
+        if (!box)
+            continue;
+        if (!Testuale(c->tipi.value(0)) && c->opzioni.dimensione.metaType().id() == QMetaType::Int &&
+            c->opzioni.dimensione.toInt() > 0 &&
+            (c->opzioni.maschera.isEmpty() || c->opzioni.maschera == QLatin1String("0"))) {
             box->setMaxLength(c->opzioni.dimensione.toInt());
         }
         if (c->opzioni.chiave != 0 && !m_suggerimentoChiave.isEmpty())
@@ -137,6 +147,9 @@ bool GestPaginaScheda::leggiValoriDaScrivere(QStringList& colonne, QVariantList&
             const QVariant v = m_campi.ValoreDaScrivere(*c, i, &problema);
             if (problema.isEmpty() && c->opzioni.chiave != 0 && EUnNull(v))
                 problema = QStringLiteral("Il campo %1 è obbligatorio").arg(c->didascalia());
+            if (problema.isEmpty())
+                problema = LunghezzaColonne::Eccedenza(c->didascalia(), v,
+                                                       CaratteriColonna(m_dati.Tabella(), c->colonne.at(i)));
             if (!problema.isEmpty()) {
                 campoErrore = c->nome;
                 dialoghi().MsgBox(problema, Msg::OkSolo | Msg::Esclamativo);

@@ -10,9 +10,11 @@
 #include "ChiaviGrigliaRighe.h"
 #include "Dialetto.h"
 #include "DialettoSql.h"
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "GestRecordsetModello.h"
+#include "LunghezzaColonne.h"
 #include "UtilGenerali.h"
 
 RecordsetRighe::RecordsetRighe(const CampiRighe& campi, const bool& soloRigaCorrente)
@@ -226,12 +228,9 @@ QVariant RecordsetRighe::valoreDato(const CampoRiga& campo, const QString& colon
 }
 
 void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia, const ValoreDelCampo& valore) {
-    if (inserimento && m_handle.isEmpty())
-        Apri(); // no stored row shown yet: the new row goes through an empty record-set
-    if (inserimento)
-        m_recordset->NuovoRecord(m_handle);
-    else
-        m_recordset->ModificaRecord(m_handle);
+    // every value worked out and checked before the record is touched: a text too long for its column is refused
+    // with its field's name, and nothing of the row is written
+    std::vector<std::pair<QString, QVariant>> scritture;
     for (std::size_t i = 0; i < m_campi.size(); ++i) {
         const CampoRiga& c = *m_campi[i];
         const QString testo = c.Testo();
@@ -242,12 +241,28 @@ void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia
             // one value per column of a compound field, the value itself for a simple one
             const QVariantList valori = colonne.size() > 1 ? dato->toList() : QVariantList{*dato};
             for (int k = 0; k < colonne.size(); ++k)
-                m_recordset->ImpostaCampo(m_handle, colonne.at(k), valoreDato(c, colonne.at(k), valori.value(k)));
-            continue;
+                scritture.emplace_back(colonne.at(k), valoreDato(c, colonne.at(k), valori.value(k)));
+        } else {
+            const QStringList parti = c.Parti(testo);
+            for (int k = 0; k < colonne.size(); ++k)
+                scritture.emplace_back(colonne.at(k), valoreDaScrivere(c, colonne.at(k), parti.value(k)));
         }
-        const QStringList parti = c.Parti(testo);
-        for (int k = 0; k < colonne.size(); ++k)
-            m_recordset->ImpostaCampo(m_handle, colonne.at(k), valoreDaScrivere(c, colonne.at(k), parti.value(k)));
+        for (std::size_t k = scritture.size() - std::size_t(colonne.size()); k < scritture.size(); ++k) {
+            const auto& [colonna, dato] = scritture[k];
+            const int colonnaMax = LunghezzaColonne::Massimo(m_tabella, colonna);
+            const int campoMax = c.Composto() ? 0 : c.iCaratteri;
+            const int limite = colonnaMax > 0 && campoMax > 0 ? qMin(colonnaMax, campoMax) : qMax(colonnaMax, campoMax);
+            if (const QString lungo = LunghezzaColonne::Eccedenza(c.Descrizione(), dato, limite); !lungo.isEmpty())
+                throw ErroreEsecuzione(LunghezzaColonne::TestoTroppoLungo, lungo, QStringLiteral("GestPaginaRighe"));
+        }
     }
+    if (inserimento && m_handle.isEmpty())
+        Apri(); // no stored row shown yet: the new row goes through an empty record-set
+    if (inserimento)
+        m_recordset->NuovoRecord(m_handle);
+    else
+        m_recordset->ModificaRecord(m_handle);
+    for (const auto& [colonna, dato] : scritture)
+        m_recordset->ImpostaCampo(m_handle, colonna, dato);
     m_recordset->AggiornaRecord(m_handle);
 }

@@ -14,6 +14,7 @@
 #include "DialettoSql.h"
 #include "GestRecordset.h"
 #include "ErroriDatabase.h"
+#include "LunghezzaColonne.h"
 #include "PassoSqlite.h"
 #include "Riconnessione.h"
 #include "RisultatoPg.h"
@@ -575,6 +576,13 @@ void RecordsetAperto::Aggiorna() {
         ErroriDatabase::Solleva(NumeriErroreDb::AggiornaSenzaModifica,
                                 QStringLiteral("Aggiornamento senza NuovoRecord o ModificaRecord"), kOrigine);
     preparaScrittura();
+    // a text too long for its column is refused here, before the database sees it
+    for (int c = 0; c < m_colonne; ++c)
+        if (m_impostato[c] && m_diTabella[c])
+            if (const QString lungo = LunghezzaColonne::Eccedenza(
+                    QString(), m_buffer[c], LunghezzaColonne::Massimo(m_tabella, parteNome(m_nomi[c])));
+                !lungo.isEmpty())
+                ErroriDatabase::Solleva(LunghezzaColonne::TestoTroppoLungo, lungo, kOrigine);
     if (m_modo == Modo::Nuovo)
         inserisci();
     else

@@ -205,6 +205,81 @@ void CampiDelleNote(QList<CampoRigaRegistrato>& campi, const ContestoDettaglio& 
         campi << CampoRigaRegistrato{.indice = indice, .nome = QString::fromLatin1(nome)};
 }
 
+// What messages call each field: the caption the user reads beside its box, or for a field the window fills itself
+// the name of what it holds. The fields registered with a description keep it.
+const std::pair<const char*, const char*> kDidascalie[] = {
+    {"Anno", "Anno"},
+    {"NumRif", "Numero Preventivo"},
+    {"RigDet", "Riga"},
+    {"RigLiv", "Numero Riga"},
+    {"Articolo", "Articolo"},
+    {"TipoRiga", "Tipo Riga"},
+    {"Descrizione", "Descrizione"},
+    {"Comando", "Comando"},
+    {"Qta", "Quantità"},
+    {"Colli", "Colli"},
+    {"ValUnitario", "Prezzo Unitario"},
+    {"ValTotale", "Totale Riga"},
+    {"ValLire", "Totale in Lire"},
+    {"ValEuro", "Totale in Euro"},
+    {"FlScontoPag", "Sogg. Sconto Pagamento"},
+    {"ScontoTot", "Sconto Totale"},
+    {"ScontoTab", "Sconto Tabella"},
+    {"ScontoCli", "Sconto Cliente"},
+    {"ScontoArt", "Sconto Articolo"},
+    {"ScontoQuant", "Sconto Quantità"},
+    {"Iva", "Codice Iva"},
+    {"UM", "U.M."},
+    {"FatCon", "Fatt. Conv."},
+    {"CentroDiCosto", "Centro di Costo"},
+    {"Omaggio", "Omaggio"},
+    {"Promozione", "Promozione"},
+    {"BeneUsato", "Bene Usato"},
+    {"DoveStampoDesLung", "Dove Stampo Descrizione Lunga"},
+    {"NotaSopraStamp", "Stampa Nota Sopra"},
+    {"NotaSopra", "Nota Sopra"},
+    {"NotaSottoStamp", "Stampa Nota Sotto"},
+    {"NotaSotto", "Nota Sotto"},
+    {"FattDocumentoProv", "Documento di Provenienza"},
+    {"AnnoRifProv", "Anno di Provenienza"},
+    {"NumRifProv", "Numero di Provenienza"},
+    {"RigaRifProv", "Riga di Provenienza"},
+    {"QtaEvasa", "Qta Evasa"},
+    {"StatoRiga", "Stato Riga"},
+    {"CompGiornMens", "Tipo Competenza"},
+    {"DataCompDa", "Competenza Dal"},
+    {"DataCompA", "Competenza Al"},
+    {"SoggRitAcc", "Sogg. Rit. Acconto"},
+    {"RigLivRAEE", "Riga RAEE"},
+};
+
+// The custom descriptions go by the captions the company gave them.
+QString DidascaliaPersonale(const QString& nome) {
+    const auto& g = shell::globali();
+    const std::pair<const char*, const QString*> personali[] = {{"DescPers1", &g.gsDescPersDet1},
+                                                                {"DescPers2", &g.gsDescPersDet2},
+                                                                {"DescPers3", &g.gsDescPersDet3},
+                                                                {"DescPers4", &g.gsDescPersDet4}};
+    for (const auto& [campo, didascalia] : personali)
+        if (nome == QLatin1String(campo))
+            return didascalia->trimmed().isEmpty() ? QStringLiteral("Descrizione Personalizzata %1").arg(nome.right(1))
+                                                   : didascalia->trimmed();
+    return QString();
+}
+
+void Didascalie(QList<CampoRigaRegistrato>& campi) {
+    for (CampoRigaRegistrato& c : campi) {
+        if (!c.descrizione.toString().isEmpty())
+            continue;
+        for (const auto& [nome, didascalia] : kDidascalie)
+            if (c.nome == QLatin1String(nome))
+                c.descrizione = QString::fromUtf8(didascalia);
+        if (c.descrizione.toString().isEmpty())
+            if (const QString personale = DidascaliaPersonale(c.nome); !personale.isEmpty())
+                c.descrizione = personale;
+    }
+}
+
 } // namespace
 
 bool CampiRegistratiRighe::ConBeniUsati(const ContestoDettaglio& contesto) {
@@ -217,6 +292,7 @@ QList<CampoRigaRegistrato> CampiRegistratiRighe::DelPreventivo(const ContestoDet
     CampiDegliImporti(campi, contesto);
     CampiDeiConti(campi, contesto);
     CampiDelleNote(campi, contesto);
+    Didascalie(campi);
     return campi;
 }
 

@@ -24,6 +24,7 @@
 #include "Globali.h"
 #include "GrigliaRighe.h"
 #include "IncollaRighe.h"
+#include "LimiteCaratteri.h"
 #include "LivelliNellaFinestra.h"
 #include "MenuComandi.h"
 #include "OperazioniPaginaRighe.h"
@@ -153,6 +154,10 @@ void CaricamentoRighe::registraCampi() {
 void CaricamentoRighe::completa() {
     // the description box takes the length of the stored description; its caption stands over the manual mark
     m_ui.Testo(Campo::Descrizione)->setMaxLength(m_ui.Testo(Campo::DescrizioneModificata)->maxLength());
+    // the descriptive row's text and the command's parameter are kept in the note above: they hold no more than it
+    if (const CampoRiga* nota = m_con.ctrl.Controller()->Campo(QStringLiteral("NotaSopra")))
+        for (int i : {Campo::DescrizioneRigaDes, Campo::ParametroComando})
+            LimitaCaratteri(m_ui.txt.value(i), nota->iCaratteri);
     QLabel* segno = m_ui.label1.value(Etichetta::DescrizioneModificata);
     segno->move(m_ui.label1.value(Etichetta::ArticoloManuale)->x(), segno->y());
     m_codiciStampa = {QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};

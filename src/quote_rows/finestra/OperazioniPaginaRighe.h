@@ -131,7 +131,8 @@ public:
     virtual void MostraLivelliEPannello(bool cambiaPannello) = 0;
     // The row's locks (its fields open when `pbStatoEmpty`), the focus set after them when `pbSetFocus`.
     virtual void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) = 0;
-    // A row reached from the grid puts the focus on its first field the user can type in.
+    // After a row is shown and its state locks set: a level row's own locks again, and the focus left on the grid
+    // when the row was reached from it, otherwise moved off a box the row locks, to the article.
     virtual void FuocoRigaMostrata(const QString& tipo) = 0;
 };
 

@@ -340,20 +340,20 @@ void OperazioniSuiControlli::MostraLivelliEPannello(bool cambiaPannello) {
 }
 
 void OperazioniSuiControlli::FuocoRigaMostrata(const QString& tipo) {
-    QLineEdit* articolo = m_ui.Testo(Campo::Articolo);
-    QLineEdit* quantita = m_ui.Testo(Campo::Quantita);
+    const bool articolo = util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M");
+    // the row's state locks, just set, free what the level rows lock: the row of a level article keeps its
+    // quantity, prices and discounts locked
+    if (articolo && !m_con.pannelloLivelli.CampiLivelliAbilitati())
+        m_con.pannelloLivelli.DisCampiLiv(false, false);
+    // a row reached from the grid (a click, the arrows) leaves the focus on the grid, where the user put it: a key
+    // typed next must never land in a box the user did not choose
     QWidget* attivo = QApplication::focusWidget();
-    const bool daGriglia = attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
-    if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
-        if (!quantita->isEnabled())
-            shell::SetFocusSicuro(articolo->isEnabled() ? static_cast<QWidget*>(articolo) : m_ui.dbgRiga);
-        else if (daGriglia)
-            shell::SetFocusSicuro(articolo->isEnabled() ? articolo : quantita);
-    } else if (util::UgualeA(tipo, "D") && daGriglia) {
-        shell::SetFocusSicuro(m_ui.txt.value(Campo::DescrizioneRigaDes));
-    } else if (util::UgualeA(tipo, "C") && daGriglia) {
-        shell::SetFocusSicuro(m_ui.cob.value(Campo::Comando));
-    }
+    if (attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0)
+        return;
+    // a box of the row shown before that this row locks would pass the focus on to the next free box
+    QLineEdit* articoloBox = m_ui.Testo(Campo::Articolo);
+    if (articolo && !m_ui.Testo(Campo::Quantita)->isEnabled())
+        shell::SetFocusSicuro(articoloBox->isEnabled() ? static_cast<QWidget*>(articoloBox) : m_ui.dbgRiga);
 }
 
 // ---- FinestraNumerazione --------------------------------------------------------------------------------------
