@@ -7,6 +7,7 @@
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
+#include "LetturaNumeri.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
@@ -91,6 +92,14 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
         return controllaSpesa(colonna, aggDati);
     if (util::StessoNome(nome, QStringLiteral("Iva")))
         return controllaIva(colonna);
+    // An amount keeps the decimals it shows, before any rule reads it.
+    if (util::StessoNome(nome, QStringLiteral("Importo")) || util::StessoNome(nome, QStringLiteral("ImportoMin")) ||
+        util::StessoNome(nome, QStringLiteral("ImportoMax"))) {
+        const QVariant importo = e->ValoreCella(colonna);
+        const QVariant arrotondato = importoDellaMoneta(importo);
+        if (arrotondato != importo)
+            e->ImpostaCella(colonna, arrotondato);
+    }
     if (util::StessoNome(nome, QStringLiteral("Importo"))) {
         if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {
             messaggio(QStringLiteral("Addebito in percentuale: impossibile inserire importo spesa"));
@@ -168,9 +177,11 @@ void frmSpeseDoc::riempiDaSpesa(const QVariantList& spesa, const QString& descri
     if (!util::StessoNome(tipo, QStringLiteral("I")))
         e->ImpostaCella(QStringLiteral("Percentuale"), spesa.value(SpesaPercentuale));
     const bool lire = util::StessoNome(osMoneta.trimmed(), g.gsCodLira);
-    e->ImpostaCella(QStringLiteral("Importo"), spesa.value(lire ? SpesaImportoLire : SpesaImporto));
-    e->ImpostaCella(QStringLiteral("ImportoMax"), spesa.value(lire ? SpesaImportoMaxLire : SpesaImportoMax));
-    e->ImpostaCella(QStringLiteral("ImportoMin"), spesa.value(lire ? SpesaImportoMinLire : SpesaImportoMin));
+    e->ImpostaCella(QStringLiteral("Importo"), importoDellaMoneta(spesa.value(lire ? SpesaImportoLire : SpesaImporto)));
+    e->ImpostaCella(QStringLiteral("ImportoMax"),
+                    importoDellaMoneta(spesa.value(lire ? SpesaImportoMaxLire : SpesaImportoMax)));
+    e->ImpostaCella(QStringLiteral("ImportoMin"),
+                    importoDellaMoneta(spesa.value(lire ? SpesaImportoMinLire : SpesaImportoMin)));
     e->ImpostaCella(QStringLiteral("SoggRitAcc"),
                     util::StessoNome(spesa.value(SpesaSoggRitAcc).toString().trimmed(), QStringLiteral("S"))
                         ? QStringLiteral("S")
@@ -195,6 +206,13 @@ bool frmSpeseDoc::controllaIva(int colonna) {
         return false;
     }
     return true;
+}
+
+QVariant frmSpeseDoc::importoDellaMoneta(const QVariant& valore) const {
+    const UtilGenerali& u = ggUtil();
+    if (valore.isNull() || u.EVuoto(valore))
+        return valore;
+    return util::ArrotondaDecimali(u.ValoreDouble(valore), QStringLiteral("A"), oiNumDecMon);
 }
 
 void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {
