@@ -17,6 +17,18 @@ namespace lists {
 
 namespace {
 
+// The grid shows a percentage as "###.##": it is kept with no more decimals.
+constexpr int kDecimaliPercentuale = 2;
+
+// A figure kept as the grid shows it: rounded half away from zero to `decimali`, as the quote's rows are; a blank
+// stays blank.
+QVariant arrotondato(const QVariant& valore, int decimali) {
+    const UtilGenerali& u = ggUtil();
+    if (valore.isNull() || u.EVuoto(valore))
+        return valore;
+    return util::ArrotondaDecimali(u.ValoreDouble(valore), QStringLiteral("A"), decimali);
+}
+
 bool inPercentuale(const QString& tipo) {
     return util::StessoNome(tipo, QStringLiteral("P")) || util::StessoNome(tipo, QStringLiteral("T"));
 }
@@ -110,8 +122,11 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
             messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
             return false;
         }
-        if (u.EVuoto(e->ValoreCella(colonna)))
+        const QVariant percentuale = e->ValoreCella(colonna);
+        if (u.EVuoto(percentuale))
             e->ImpostaCella(colonna, 0.0);
+        else if (const QVariant tenuta = arrotondato(percentuale, kDecimaliPercentuale); tenuta != percentuale)
+            e->ImpostaCella(colonna, tenuta);
     } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
         // Typed in either case, kept in capitals.
         const QString valore = e->ValoreCella(colonna).toString().toUpper();
@@ -175,7 +190,8 @@ void frmSpeseDoc::riempiDaSpesa(const QVariantList& spesa, const QString& descri
         e->ImpostaCella(QStringLiteral("Iva"),
                         ggUtil().EVuoto(osIvaTest) ? spesa.value(SpesaIva) : QVariant(osIvaTest));
     if (!util::StessoNome(tipo, QStringLiteral("I")))
-        e->ImpostaCella(QStringLiteral("Percentuale"), spesa.value(SpesaPercentuale));
+        e->ImpostaCella(QStringLiteral("Percentuale"),
+                        arrotondato(spesa.value(SpesaPercentuale), kDecimaliPercentuale));
     const bool lire = util::StessoNome(osMoneta.trimmed(), g.gsCodLira);
     e->ImpostaCella(QStringLiteral("Importo"), importoDellaMoneta(spesa.value(lire ? SpesaImportoLire : SpesaImporto)));
     e->ImpostaCella(QStringLiteral("ImportoMax"),
@@ -209,10 +225,7 @@ bool frmSpeseDoc::controllaIva(int colonna) {
 }
 
 QVariant frmSpeseDoc::importoDellaMoneta(const QVariant& valore) const {
-    const UtilGenerali& u = ggUtil();
-    if (valore.isNull() || u.EVuoto(valore))
-        return valore;
-    return util::ArrotondaDecimali(u.ValoreDouble(valore), QStringLiteral("A"), oiNumDecMon);
+    return arrotondato(valore, oiNumDecMon);
 }
 
 void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {

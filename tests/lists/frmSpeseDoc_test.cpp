@@ -373,8 +373,8 @@ TEST_P(FinestraSpeseDoc, GliImportiHannoIDecimaliDellaMoneta) {
 }
 
 // An amount typed with more decimals than the quote's currency is kept as the grid shows it, rounded half away
-// from zero to the currency's decimals (euro two, lire none): the row stored and the footer the header works out
-// when the window closes read that amount.
+// from zero to the currency's decimals (euro two, lire none), and a percentage to its two: the row stored and the
+// footer the header works out when the window closes read those figures.
 TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
     struct Caso {
         const char* moneta;
@@ -395,6 +395,8 @@ TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
         // a charge of kind "S" comes to its minimum in the footer
         {"Euro", "BAN", "ImportoMax", "80,125", 80.13, "80,13", "1 BAN 22 3 0 1 80.13 S", "1,00"},
         {"Euro", "BAN", "ImportoMin", "1,004", 1, "1,00", "1 BAN 22 3 0 1 0 S", "1,00"},
+        // a percentage keeps the two decimals the grid shows
+        {"Euro", "PES", "Percentuale", "1,555", 1.56, "1,56", "1 PES 22 0 1.56 10 80 S", nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.moneta) + " " + c.colonna + " " + c.digitato);
@@ -428,6 +430,8 @@ TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
         f->ButtonComando(QStringLiteral("Chiudi"));
         PilotaFinestra::Attendi();
         VerificaMessaggi();
+        if (!c.totSpese)
+            continue; // a charge on the goods: the footer's own rules
         EXPECT_EQ(t->lab(EtichettaTestata::TotSpese)->text(), QString::fromUtf8(c.totSpese));
         QSqlQuery q(dbProva->db());
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotSpese FROM QuotixTest WHERE Anno = 2024 AND NumRif = 4")));
@@ -435,6 +439,32 @@ TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
         EXPECT_EQ(UtilGenerali::LeggiNumero(QString::fromUtf8(c.totSpese).remove(QLatin1Char('.'))).value_or(-1),
                   q.value(0).toDouble());
     }
+    EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
+}
+
+// A stored row read back keeps its figures when another of its cells is changed; one stored with more decimals
+// than its currency (written before, or by another program) is written as the grid shows it.
+TEST_P(FinestraSpeseDoc, UnaRigaMemorizzataCambiataTieneLeSueCifre) {
+    Inserisci(QStringLiteral("QuotixSpese"), {{"Anno", 2024},
+                                              {"NumRif", 2},
+                                              {"Riga", 1},
+                                              {"Spesa", "TRA"},
+                                              {"Iva", "22"},
+                                              {"Importo", 1234.5},
+                                              {"Percentuale", 0.0},
+                                              {"ImportoMin", 12.345},
+                                              {"ImportoMax", 0.0},
+                                              {"SoggRitAcc", "N"}});
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    const QAbstractItemModel* griglia = f->dbgRiga()->model();
+    EXPECT_EQ(griglia->data(griglia->index(0, f->IndiceColonna(QStringLiteral("ImportoMin")))).toString(),
+              QStringLiteral("12,35"));
+    Scrivi(*f, "SoggRitAcc", QStringLiteral("s"));
+    f->ButtonComando(QStringLiteral("Salva"));
+    EXPECT_EQ(Righe(2), (QStringList{"1 TRA 22 1234.5 0 12.35 0 S"}));
     EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
 }
 
