@@ -3,14 +3,17 @@
 // (LetturaNativa: SQLite's C API, libpq): the header table filtered, sorted and cut to the page first, the
 // customers' names joined for the page's 100 rows only, the rows counted without the join.
 // Cases: the search the window opens with (the stock year: 100,000 quotes), a search by customer and dates (about
-// 100 quotes), a page late in the stock year's list (rows 80,000 and on). Before timing, the list's rows are
+// 100 quotes), a page late in the stock year's list (rows 80,000 and on), and the stock year's list sorted by a
+// click on the quote's state and on the customer's name, read again ("Aggiorna"). Before timing, the list's rows are
 // checked to be the hand-written ones in the same order. The counter "rapporto" is the best time of the list
 // over the best time of the hand-written statements in the same run (goal 2). SQLite always, PostgreSQL too with
 // the QUOTIX_PG_* variables; each engine's database is written once per run.
 #include <QApplication>
 #include <QDate>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -69,25 +72,44 @@ void riempi(QSqlDatabase& db) {
                .arg(anno, numero, data, conto(QStringLiteral("(i * 1999) % 2000 + 1"))));
 }
 
+// The order a page is read in, as one would write it by hand.
+enum class OrdineAMano { DataENumero, Stato, NomeCliente };
+
 // The page as one would write it by hand: the quotes found, sorted and cut first, then the names of their
-// customers; the same fourteen columns the list shows.
-QString paginaAMano(const QString& filtro) {
-    return QStringLiteral(
-               "SELECT p.Anno, p.NumRif, p.DataRif, p.FattDocumento, p.NumDoc, p.DataDoc, "
-               "CASE WHEN COALESCE(p.GruppoCli, '') = '' THEN '' ELSE p.GruppoCli || '-' || p.MastroCli || '-' || "
-               "p.ContoCli END, CASE WHEN COALESCE(p.GruppoCli, '') <> '' THEN c.Descrizione ELSE p.RagSocCli END, "
-               "CASE p.Stato WHEN 'P' THEN 'Parz.Evaso' WHEN 'E' THEN 'Evaso' ELSE ' ' END, p.Descrizione, p.RifCli, "
-               "p.Nota, p.Stato, c.Stato FROM (SELECT Anno, NumRif, DataRif, FattDocumento, NumDoc, DataDoc, "
-               "GruppoCli, MastroCli, ContoCli, RagSocCli, Stato, Descrizione, RifCli, Nota FROM QuotixTest WHERE %1 "
-               "ORDER BY DataRif, NumRif, Anno LIMIT 100 OFFSET ?) p LEFT JOIN PianoConti c ON c.Gruppo = "
-               "p.GruppoCli AND c.Mastro = p.MastroCli AND c.Conto = p.ContoCli ORDER BY p.DataRif, p.NumRif, p.Anno")
-        .arg(filtro);
+// customers; the same fourteen columns the list shows. Sorted by the customers' names, every quote found needs its
+// customer's name before the cut.
+QString paginaAMano(const QString& filtro, OrdineAMano ordine = OrdineAMano::DataENumero) {
+    const QString colonne = QStringLiteral(
+        "SELECT p.Anno, p.NumRif, p.DataRif, p.FattDocumento, p.NumDoc, p.DataDoc, "
+        "CASE WHEN COALESCE(p.GruppoCli, '') = '' THEN '' ELSE p.GruppoCli || '-' || p.MastroCli || '-' || "
+        "p.ContoCli END, CASE WHEN COALESCE(p.GruppoCli, '') <> '' THEN c.Descrizione ELSE p.RagSocCli END, "
+        "CASE p.Stato WHEN 'P' THEN 'Parz.Evaso' WHEN 'E' THEN 'Evaso' ELSE ' ' END, p.Descrizione, p.RifCli, "
+        "p.Nota, p.Stato, c.Stato FROM ");
+    const QString clienti =
+        QStringLiteral(" LEFT JOIN PianoConti c ON c.Gruppo = p.GruppoCli AND c.Mastro = p.MastroCli AND c.Conto = "
+                       "p.ContoCli ");
+    if (ordine == OrdineAMano::NomeCliente)
+        return colonne + QStringLiteral("QuotixTest p") + clienti +
+               QStringLiteral("WHERE %1 ORDER BY 8, p.Anno, p.NumRif LIMIT 100 OFFSET ?").arg(filtro);
+    const QString chiave = ordine == OrdineAMano::Stato
+                               ? QStringLiteral("CASE Stato WHEN 'P' THEN 'Parz.Evaso' WHEN 'E' THEN 'Evaso' ELSE ' ' "
+                                                "END, Anno, NumRif")
+                               : QStringLiteral("DataRif, NumRif, Anno");
+    return colonne +
+           QStringLiteral("(SELECT Anno, NumRif, DataRif, FattDocumento, NumDoc, DataDoc, GruppoCli, MastroCli, "
+                          "ContoCli, RagSocCli, Stato, Descrizione, RifCli, Nota FROM QuotixTest WHERE %1 ORDER BY %2 "
+                          "LIMIT 100 OFFSET ?) p")
+               .arg(filtro, chiave) +
+           clienti + QStringLiteral("ORDER BY ") +
+           (ordine == OrdineAMano::Stato ? QStringLiteral("9, p.Anno, p.NumRif")
+                                         : QStringLiteral("p.DataRif, p.NumRif, p.Anno"));
 }
 
 // One search written by hand: its filter and values.
 struct RicercaAMano {
     QString filtro;
     QVariantList valori;
+    OrdineAMano ordine = OrdineAMano::DataENumero;
 };
 
 // Reads the hand-written page from row `salto` straight through the engine's library (and the count when the
@@ -95,7 +117,7 @@ struct RicercaAMano {
 QStringList leggiAMano(const QSqlDatabase& db, const RicercaAMano& r, qint64 salto, bool conta) {
     QVariantList valori = r.valori;
     valori << salto;
-    LetturaNativa q(db, paginaAMano(r.filtro), valori);
+    LetturaNativa q(db, paginaAMano(r.filtro, r.ordine), valori);
     QStringList righe;
     while (q.Successivo()) {
         for (int c = 0; c < 14; ++c)
@@ -151,9 +173,22 @@ struct Programma {
         finestra->ButtonComando(QStringLiteral("Ricerca"));
         return leggiPagina(0);
     }
+    // A click on the caption of a column: the list sorted by it.
+    QStringList ordina(const QString& titolo) {
+        QTableView* griglia = finestra->dbgRiga();
+        for (int c = 0; c < griglia->model()->columnCount(); ++c)
+            if (griglia->model()->headerData(c, Qt::Horizontal).toString() == titolo)
+                emit griglia->horizontalHeader()->sectionClicked(c);
+        return leggiPagina(0);
+    }
+    // "Aggiorna": the list read again in its order.
+    QStringList aggiorna() {
+        finestra->ButtonComando(QStringLiteral("Aggiorna"));
+        return leggiPagina(0);
+    }
 };
 
-enum class Caso { Predefinita, ClienteEDate, PaginaTarda };
+enum class Caso { Predefinita, ClienteEDate, PaginaTarda, PerStato, PerNomeCliente };
 
 std::map<MotoreBench, std::unique_ptr<DittaBench>> gDitte;
 
@@ -186,6 +221,14 @@ void misura(benchmark::State& stato, Caso caso, MotoreBench motore) {
     }
     // The same rows in the same order, or there is nothing to compare.
     QStringList lista = programma.cerca();
+    const bool ordinata = caso == Caso::PerStato || caso == Caso::PerNomeCliente;
+    if (caso == Caso::PerStato) {
+        lista = programma.ordina(QStringLiteral("Stato Prev."));
+        aMano.ordine = OrdineAMano::Stato;
+    } else if (caso == Caso::PerNomeCliente) {
+        lista = programma.ordina(QStringLiteral("Rag.Soc.Cliente"));
+        aMano.ordine = OrdineAMano::NomeCliente;
+    }
     const bool tarda = caso == Caso::PaginaTarda;
     const int primaTarda = kPaginaTarda * ModelloElenco::RighePagina;
     if (tarda)
@@ -200,6 +243,8 @@ void misura(benchmark::State& stato, Caso caso, MotoreBench motore) {
         const int prima = pagina * ModelloElenco::RighePagina;
         if (tarda)
             confronto.Misura([&] { benchmark::DoNotOptimize(programma.leggiPagina(prima)); });
+        else if (ordinata)
+            confronto.Misura([&] { benchmark::DoNotOptimize(programma.aggiorna()); });
         else
             confronto.Misura([&] { benchmark::DoNotOptimize(programma.cerca()); });
         stato.PauseTiming();
@@ -214,7 +259,9 @@ void misura(benchmark::State& stato, Caso caso, MotoreBench motore) {
 void registra() {
     const std::pair<const char*, Caso> casi[] = {{"BM_ListaPreventivi_RicercaPredefinita", Caso::Predefinita},
                                                  {"BM_ListaPreventivi_ClienteEDate", Caso::ClienteEDate},
-                                                 {"BM_ListaPreventivi_PaginaTarda", Caso::PaginaTarda}};
+                                                 {"BM_ListaPreventivi_PaginaTarda", Caso::PaginaTarda},
+                                                 {"BM_ListaPreventivi_PerStato", Caso::PerStato},
+                                                 {"BM_ListaPreventivi_PerNomeCliente", Caso::PerNomeCliente}};
     for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
         if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
             continue;

@@ -197,8 +197,36 @@ QString colonnaDiTestata(const QString& t, const QString& voce) {
     return colonnaDellaTestata(t, m.captured(2));
 }
 
+// The select item `voce`, an expression of the list's own, when it reads the header table's columns alone: every
+// name outside its texts is a column of the header table, with its table, or a word of the expression; empty
+// otherwise (it reads the chart of accounts, or is not such an expression).
+QString espressioneDiTestata(const QString& t, const QString& voce) {
+    static const QRegularExpression testo(QStringLiteral("'[^']*'"));
+    static const QStringList parole{QStringLiteral("CASE"), QStringLiteral("WHEN"),    QStringLiteral("THEN"),
+                                    QStringLiteral("ELSE"), QStringLiteral("END"),     QStringLiteral("AND"),
+                                    QStringLiteral("OR"),   QStringLiteral("NOT"),     QStringLiteral("IS"),
+                                    QStringLiteral("NULL"), QStringLiteral("COALESCE")};
+    QString senzaTesti = voce;
+    senzaTesti.replace(testo, QStringLiteral("''"));
+    bool letta = false;
+    for (auto it = nomeSql().globalMatch(senzaTesti); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(2).isEmpty()) {
+            if (!parole.contains(m.captured(1), Qt::CaseInsensitive))
+                return QString();
+        } else if (m.captured(1).compare(t, Qt::CaseInsensitive) != 0 ||
+                   colonnaDellaTestata(t, m.captured(2)).isEmpty()) {
+            return QString();
+        } else {
+            letta = true;
+        }
+    }
+    return letta ? voce : QString();
+}
+
 // The order `ordine` (names, "Table.Column" or positions in the select list, each with ASC or DESC) written on the
-// header table's columns alone; nothing when one of its keys is not a column of the header table.
+// header table's columns alone (a position of an expression on them by the expression itself); nothing when one of
+// its keys reads something else.
 std::optional<QString> ordineSullaTestata(const QString& t, const QStringList& voci, const QString& ordine) {
     static const QRegularExpression alias(QStringLiteral("\\s+as\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -215,8 +243,11 @@ std::optional<QString> ordineSullaTestata(const QString& t, const QStringList& v
         bool numero = false;
         const int posizione = chiave.toInt(&numero);
         if (numero) {
-            if (posizione >= 1 && posizione <= voci.size())
+            if (posizione >= 1 && posizione <= voci.size()) {
                 colonna = colonnaDiTestata(t, voci[posizione - 1]);
+                if (colonna.isEmpty())
+                    colonna = espressioneDiTestata(t, voci[posizione - 1]);
+            }
         } else if (!SqlElenco::NomeColonnaValido(chiave)) {
             return std::nullopt;
         } else if (chiave.contains(QLatin1Char('.'))) {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -121,6 +122,13 @@ void frmPrvTestLis::costruisci() {
     m_contatore->setAlignment(Qt::AlignCenter);
     m_contatore->setReadOnly(true);
     m_contatore->setFocusPolicy(Qt::NoFocus);
+    // The status bar runs beside the counter, under the grid.
+    m_staMessaggi = new QStatusBar(this);
+    m_staMessaggi->setObjectName(QStringLiteral("staMessaggi"));
+    m_staMessaggi->setSizeGripEnabled(false);
+    m_messaggio = new QLabel(m_staMessaggi);
+    m_messaggio->setObjectName(QStringLiteral("Messaggio"));
+    m_staMessaggi->addWidget(m_messaggio, 1);
 
     m_timVarie = new QTimer(this);
     m_timVarie->setObjectName(QStringLiteral("timVarie"));
@@ -244,6 +252,20 @@ void frmPrvTestLis::timResize_Timer() {
     m_timResize->stop();
     disponi();
     ogCtrlEle()->RidimensionaElenco(false, 0, ogLisPag()->InfoRidimensiona());
+    disponiMessaggio();
+}
+
+void frmPrvTestLis::disponiMessaggio() {
+    // On the counter's line, from the counter to the right edge of what holds them.
+    QWidget* area = m_contatore->parentWidget();
+    if (m_staMessaggi->parentWidget() != area) {
+        m_staMessaggi->setParent(area);
+        m_staMessaggi->show();
+    }
+    const int margine = Twips::InPixel(60);
+    const QRect contatore = m_contatore->geometry();
+    const int x = contatore.right() + 1 + margine;
+    m_staMessaggi->setGeometry(x, contatore.y(), qMax(0, area->width() - x - margine), contatore.height());
 }
 
 void frmPrvTestLis::closeEvent(QCloseEvent* evento) {
@@ -297,12 +319,12 @@ void frmPrvTestLis::PersColonne() {
 }
 
 QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
-    // The customer's name and the quote's state are expressions: the engines name them each their own way, so
-    // they have no sort key at all.
+    // The customer's name and the quote's state are expressions that the engines name each their own way: they
+    // sort by their place in the select list, which the grid's columns follow.
     const QList<VoceColonna> ordine = OrdineColonne(m_aggiunte);
     if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta &&
         (ordine[piColIndex].numero == 8 || ordine[piColIndex].numero == 9))
-        return QVariant();
+        return QString::number(piColIndex + 1);
     // A plain standard column sorts by its own column, named so that the joined statement finds it unambiguous.
     if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta) {
         const QString chiave = ChiaveOrdinamentoStandard(ordine[piColIndex].numero, shell::globali().gsTabTesta);
@@ -320,6 +342,9 @@ QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
 }
 
 void frmPrvTestLis::ButtonComando(const QString& psKey) {
+    // A new search, or criteria cleared: the message about the search before goes.
+    if (util::StessoNome(psKey, "Ricerca") || util::StessoNome(psKey, "AzzSel"))
+        m_messaggio->clear();
     // The criterion box being typed in is checked and decoded first.
     QWidget* fuoco = focusWidget();
     const int indice = indiceTxt(fuoco);

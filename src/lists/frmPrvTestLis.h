@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
 class QTableView;
 class QTimer;
 class QToolBar;
@@ -75,6 +76,7 @@ public:
     QVariant SettaRecordset(const QString& psSql, const QVariant& pvFaiSql = QVariant()) override;
     QVariant ListaKey() override;
     void AzzAltro() override;
+    void CriterioNonValido(const CampoLista& pgLisCampo) override;
     bool ListaAvanti();
     bool ListaIndietro();
 
@@ -87,6 +89,8 @@ public:
     QTableView* dbgRiga() const { return m_griglia; }
     QToolBar* tolCtrlEle() const override { return m_barra; }
     QLineEdit* txtRiga() const { return m_contatore; }
+    // The status bar's panel "Messaggio", beside the counter.
+    QLabel* Messaggio() const { return m_messaggio; }
 
     // ---- keys ---------------------------------------------------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
@@ -106,6 +110,7 @@ private:
     void costruisciRicerca();
     void registraCriteri();
     void disponi();
+    void disponiMessaggio();
     void txt_GotFocus(int indice);
     void txt_LostFocus(int indice);
     void cob_Click();
@@ -134,6 +139,10 @@ private:
     QLineEdit* m_txtCerca = nullptr;
     QTableView* m_griglia = nullptr;
     QLineEdit* m_contatore = nullptr;
+    QStatusBar* m_staMessaggi = nullptr;
+    QLabel* m_messaggio = nullptr;
+    // The caption of each criterion box ("Data Inserimento da"), by its index.
+    QMap<int, QString> m_titoliCriteri;
     QTimer* m_timVarie = nullptr;
     QTimer* m_timResize = nullptr;
 

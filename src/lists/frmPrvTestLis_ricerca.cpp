@@ -60,8 +60,18 @@ public:
 
     QLabel* Etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), m_area); }
 
-    // A range: label, lower box, "a:", upper box.
+    // The caption a box is named by in messages: its label without the colon.
+    void Titolo(int indice, const QString& testo) {
+        QString titolo = testo.trimmed();
+        if (titolo.endsWith(QLatin1Char(':')))
+            titolo.chop(1);
+        m_finestra.m_titoliCriteri.insert(indice, titolo);
+    }
+
+    // A range: label, lower box, "a:", upper box. The upper box is named by the range's label with "a" for "da".
     void Intervallo(int riga, int colonna, const char* testo, int da, int a, int larghezza, const QString& campione) {
+        Titolo(da, QString::fromUtf8(testo));
+        Titolo(a, QString::fromUtf8(testo).replace(QStringLiteral(" da:"), QStringLiteral(" a:")));
         m_griglia->addWidget(Etichetta(testo), riga, colonna);
         auto* coppia = new QHBoxLayout;
         coppia->addWidget(Casella(da, larghezza, campione));
@@ -73,6 +83,7 @@ public:
 
     // A code: label, box, "..", description.
     void Codice(int riga, int colonna, const char* testo, int indice, int larghezza) {
+        Titolo(indice, QString::fromUtf8(testo));
         m_griglia->addWidget(Etichetta(testo), riga, colonna);
         auto* insieme = new QHBoxLayout;
         insieme->addWidget(Casella(indice, larghezza));
@@ -84,6 +95,7 @@ public:
 
     // A text: label, box as wide as its column.
     void Testo(int riga, int colonna, const char* didascalia, int indice) {
+        Titolo(indice, QString::fromUtf8(didascalia));
         m_griglia->addWidget(Etichetta(didascalia), riga, colonna);
         m_griglia->addWidget(Casella(indice, 0), riga, colonna + 1);
     }
@@ -246,6 +258,27 @@ QVariant frmPrvTestLis::SettaRecordset(const QString& psSql, const QVariant& pvF
 QVariant frmPrvTestLis::ListaKey() {
     (void)ogLisPag()->ChiaviLista();
     return QVariant();
+}
+
+void frmPrvTestLis::CriterioNonValido(const CampoLista& pgLisCampo) {
+    // The list shows nothing now: its statement is no longer the one shown.
+    m_sql.clear();
+    const QString titolo = m_titoliCriteri.value(indiceTxt(pgLisCampo.Casella()), pgLisCampo.NomeCriterio());
+    QString motivo;
+    switch (pgLisCampo.Tipo()) {
+    case 8:
+        motivo = QStringLiteral("Data non valida");
+        break;
+    case 3:
+    case 4:
+        motivo = QStringLiteral("Numero non valido");
+        break;
+    default:
+        motivo = QStringLiteral("Valore non valido");
+        break;
+    }
+    m_messaggio->setText(motivo + QStringLiteral(" in \"") + titolo + QStringLiteral("\": ") + pgLisCampo.Valore() +
+                         QStringLiteral(" (ricerca non eseguita)"));
 }
 
 void frmPrvTestLis::AzzAltro() {

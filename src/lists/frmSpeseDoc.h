@@ -121,6 +121,9 @@ private:
     // The master's values, as DecodificaSpesa gave them, into the current row.
     void riempiDaSpesa(const QVariantList& spesa, const QString& descrizione, bool aggDati);
     bool controllaIva(int colonna);
+    // An amount in the quote's currency as the row keeps it: rounded to the currency's decimals (the grid shows no
+    // more), a blank left blank.
+    QVariant importoDellaMoneta(const QVariant& valore) const;
 
     std::unique_ptr<ElencoLista> m_elenco;
     ModelloElenco DatRiga;

@@ -7,6 +7,7 @@
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
+#include "LetturaNumeri.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
@@ -15,6 +16,18 @@
 namespace lists {
 
 namespace {
+
+// The grid shows a percentage as "###.##": it is kept with no more decimals.
+constexpr int kDecimaliPercentuale = 2;
+
+// A figure kept as the grid shows it: rounded half away from zero to `decimali`, as the quote's rows are; a blank
+// stays blank.
+QVariant arrotondato(const QVariant& valore, int decimali) {
+    const UtilGenerali& u = ggUtil();
+    if (valore.isNull() || u.EVuoto(valore))
+        return valore;
+    return util::ArrotondaDecimali(u.ValoreDouble(valore), QStringLiteral("A"), decimali);
+}
 
 bool inPercentuale(const QString& tipo) {
     return util::StessoNome(tipo, QStringLiteral("P")) || util::StessoNome(tipo, QStringLiteral("T"));
@@ -91,6 +104,14 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
         return controllaSpesa(colonna, aggDati);
     if (util::StessoNome(nome, QStringLiteral("Iva")))
         return controllaIva(colonna);
+    // An amount keeps the decimals it shows, before any rule reads it.
+    if (util::StessoNome(nome, QStringLiteral("Importo")) || util::StessoNome(nome, QStringLiteral("ImportoMin")) ||
+        util::StessoNome(nome, QStringLiteral("ImportoMax"))) {
+        const QVariant importo = e->ValoreCella(colonna);
+        const QVariant arrotondato = importoDellaMoneta(importo);
+        if (arrotondato != importo)
+            e->ImpostaCella(colonna, arrotondato);
+    }
     if (util::StessoNome(nome, QStringLiteral("Importo"))) {
         if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {
             messaggio(QStringLiteral("Addebito in percentuale: impossibile inserire importo spesa"));
@@ -101,8 +122,11 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
             messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
             return false;
         }
-        if (u.EVuoto(e->ValoreCella(colonna)))
+        const QVariant percentuale = e->ValoreCella(colonna);
+        if (u.EVuoto(percentuale))
             e->ImpostaCella(colonna, 0.0);
+        else if (const QVariant tenuta = arrotondato(percentuale, kDecimaliPercentuale); tenuta != percentuale)
+            e->ImpostaCella(colonna, tenuta);
     } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
         // Typed in either case, kept in capitals.
         const QString valore = e->ValoreCella(colonna).toString().toUpper();
@@ -166,11 +190,14 @@ void frmSpeseDoc::riempiDaSpesa(const QVariantList& spesa, const QString& descri
         e->ImpostaCella(QStringLiteral("Iva"),
                         ggUtil().EVuoto(osIvaTest) ? spesa.value(SpesaIva) : QVariant(osIvaTest));
     if (!util::StessoNome(tipo, QStringLiteral("I")))
-        e->ImpostaCella(QStringLiteral("Percentuale"), spesa.value(SpesaPercentuale));
+        e->ImpostaCella(QStringLiteral("Percentuale"),
+                        arrotondato(spesa.value(SpesaPercentuale), kDecimaliPercentuale));
     const bool lire = util::StessoNome(osMoneta.trimmed(), g.gsCodLira);
-    e->ImpostaCella(QStringLiteral("Importo"), spesa.value(lire ? SpesaImportoLire : SpesaImporto));
-    e->ImpostaCella(QStringLiteral("ImportoMax"), spesa.value(lire ? SpesaImportoMaxLire : SpesaImportoMax));
-    e->ImpostaCella(QStringLiteral("ImportoMin"), spesa.value(lire ? SpesaImportoMinLire : SpesaImportoMin));
+    e->ImpostaCella(QStringLiteral("Importo"), importoDellaMoneta(spesa.value(lire ? SpesaImportoLire : SpesaImporto)));
+    e->ImpostaCella(QStringLiteral("ImportoMax"),
+                    importoDellaMoneta(spesa.value(lire ? SpesaImportoMaxLire : SpesaImportoMax)));
+    e->ImpostaCella(QStringLiteral("ImportoMin"),
+                    importoDellaMoneta(spesa.value(lire ? SpesaImportoMinLire : SpesaImportoMin)));
     e->ImpostaCella(QStringLiteral("SoggRitAcc"),
                     util::StessoNome(spesa.value(SpesaSoggRitAcc).toString().trimmed(), QStringLiteral("S"))
                         ? QStringLiteral("S")
@@ -195,6 +222,10 @@ bool frmSpeseDoc::controllaIva(int colonna) {
         return false;
     }
     return true;
+}
+
+QVariant frmSpeseDoc::importoDellaMoneta(const QVariant& valore) const {
+    return arrotondato(valore, oiNumDecMon);
 }
 
 void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {

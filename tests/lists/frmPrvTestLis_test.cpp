@@ -302,7 +302,7 @@ TEST_P(ListaPreventiviTest, UnClicDopoIlClicSullIntestazioneNonSeleziona) {
     EXPECT_EQ(scheda.chiavi.size(), 1);
 }
 
-TEST_P(ListaPreventiviTest, OrdinaPerColonnaERifiutaQuelleSenzaCampo) {
+TEST_P(ListaPreventiviTest, OrdinaPerColonnaAncheSulleEspressioni) {
     Carica();
     Cerca();
     QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
@@ -318,14 +318,15 @@ TEST_P(ListaPreventiviTest, OrdinaPerColonnaERifiutaQuelleSenzaCampo) {
     EXPECT_EQ(perCliente.removeAll("2024/4"), 1);
     EXPECT_EQ(perCliente, (QStringList{"2024/1", "2024/6", "2024/2", "2024/3", "2024/5"}));
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
-    // The name and state columns are expressions: each refused once, the order stays.
-    const QStringList prima = Trovati();
+    // The name and state columns are expressions: sorted by their place in the statement.
     emit intestazione->sectionClicked(7);
-    EXPECT_EQ(dialoghi->testi(), QStringList{"Impossibile ordinare su questo campo"});
-    EXPECT_EQ(Trovati(), prima);
+    EXPECT_EQ(Trovati(), (QStringList{"2024/2", "2024/3", "2024/1", "2024/6", "2024/4", "2024/5"}));
+    EXPECT_TRUE(finestra->osSql().endsWith("Order by 8", Qt::CaseInsensitive)) << finestra->osSql().toStdString();
     emit intestazione->sectionClicked(8);
-    EXPECT_EQ(dialoghi->testi().size(), 2);
-    EXPECT_EQ(Trovati(), prima);
+    EXPECT_EQ(Trovati(), (QStringList{"2024/1", "2024/4", "2024/5", "2024/6", "2024/3", "2024/2"}));
+    emit intestazione->sectionClicked(8);
+    EXPECT_TRUE(finestra->osSql().endsWith("Order by 9 DESC", Qt::CaseInsensitive)) << finestra->osSql().toStdString();
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
 }
 
 // The quote's description, a column of the header table that the chart of accounts also has, sorts the list
@@ -414,11 +415,13 @@ TEST_P(ListaPreventiviTest, OgniPaginaHaLeRigheDellIstruzioneInteraNelSuoOrdine)
         EXPECT_EQ(finestra->txtRiga()->text(), QStringLiteral("1 / %1").arg(righeIstruzione().size())) << c.caso;
         if (!c.ordinePersonale.isEmpty())
             continue;
-        // Sorted by a column, each way, then by the customer code.
+        // Sorted by a column, each way, then by the customer code, by the quote's state each way (an expression
+        // on the header table) and by the customer's name (which needs the chart of accounts for every row).
         QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
-        for (int colonna : {1, 1, 6}) {
+        for (int colonna : {1, 1, 6, 8, 8, 7}) {
             emit intestazione->sectionClicked(colonna);
-            EXPECT_TRUE(dati->SqlPagina(2).contains("OFFSET 200) QuotixTest LEFT JOIN")) << c.caso << " " << colonna;
+            EXPECT_EQ(dati->SqlPagina(2).contains("OFFSET 200) QuotixTest LEFT JOIN"), colonna != 7)
+                << c.caso << " " << colonna;
             EXPECT_EQ(righeLista(), righeIstruzione()) << c.caso << " " << colonna;
         }
     }

@@ -19,6 +19,7 @@
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "UtilGenerali.h"
 #include "frmPrvTest.h"
 #include "frmSpeseDoc.h"
 
@@ -369,6 +370,102 @@ TEST_P(FinestraSpeseDoc, GliImportiHannoIDecimaliDellaMoneta) {
     EXPECT_EQ(vista(0, "ImportoMin"), QStringLiteral("10,00"));
     EXPECT_EQ(vista(0, "ImportoMax"), QStringLiteral("80,00"));
     EXPECT_EQ(vista(1, "Importo"), QStringLiteral("25,00"));
+}
+
+// An amount typed with more decimals than the quote's currency is kept as the grid shows it, rounded half away
+// from zero to the currency's decimals (euro two, lire none), and a percentage to its two: the row stored and the
+// footer the header works out when the window closes read those figures.
+TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
+    struct Caso {
+        const char* moneta;
+        const char* spesa;
+        const char* colonna;
+        const char* digitato;
+        double tenuto;
+        const char* mostrato;
+        const char* riga;     // the stored row
+        const char* totSpese; // the header's footer
+    };
+    const Caso casi[] = {
+        {"L.", "TRA", "Importo", "12,5", 13, "13", "1 TRA 22 13 0 0 0 N", "13"},
+        {"Euro", "TRA", "Importo", "12,345", 12.35, "12,35", "1 TRA 22 12.35 0 0 0 N", "12,35"},
+        {"Euro", "TRA", "Importo", "-12,345", -12.35, "-12,35", "1 TRA 22 -12.35 0 0 0 N", "-12,35"},
+        {"Euro", "TRA", "Importo", "99999999999,999", 100000000000.0, "100.000.000.000,00", "1 TRA 22 1e+11 0 0 0 N",
+         "100.000.000.000,00"},
+        // a charge of kind "S" comes to its minimum in the footer
+        {"Euro", "BAN", "ImportoMax", "80,125", 80.13, "80,13", "1 BAN 22 3 0 1 80.13 S", "1,00"},
+        {"Euro", "BAN", "ImportoMin", "1,004", 1, "1,00", "1 BAN 22 3 0 1 0 S", "1,00"},
+        // a percentage keeps the two decimals the grid shows
+        {"Euro", "PES", "Percentuale", "1,555", 1.56, "1,56", "1 PES 22 0 1.56 10 80 S", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.moneta) + " " + c.colonna + " " + c.digitato);
+        Esegui(QStringLiteral("DELETE FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 4"));
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Moneta = '%1' WHERE Anno = 2024 AND NumRif = 4")
+                   .arg(QString::fromUtf8(c.moneta)));
+        frmPrvTest* t = Testata(4);
+        ASSERT_NE(t, nullptr);
+        frmSpeseDoc* f = Spese(*t);
+        ASSERT_NE(f, nullptr) << pilota->Dialoghi().testi().join('|').toStdString();
+        f->ButtonComando(QStringLiteral("Nuovo"));
+        Scrivi(*f, "Spesa", QString::fromUtf8(c.spesa));
+        Scrivi(*f, c.colonna, QString::fromUtf8(c.digitato));
+        EXPECT_DOUBLE_EQ(f->ogCtrlEle()->ValoreCella(QString::fromUtf8(c.colonna)).toDouble(), c.tenuto);
+        f->ButtonComando(QStringLiteral("Salva"));
+        PilotaFinestra::Attendi();
+        EXPECT_EQ(Righe(4), QStringList{QString::fromUtf8(c.riga)});
+        const QAbstractItemModel* griglia = f->dbgRiga()->model();
+        ASSERT_EQ(griglia->rowCount(), 1);
+        EXPECT_EQ(griglia->data(griglia->index(0, f->IndiceColonna(QString::fromUtf8(c.colonna)))).toString(),
+                  QString::fromUtf8(c.mostrato));
+        if (&c == &casi[1]) {
+            f->show();
+            f->resize(1280, 800);
+            PilotaFinestra::AttendiTimer(f, 1);
+            EXPECT_TRUE(f->grab().save(
+                CartellaSchermate() +
+                QStringLiteral("/frmSpeseDoc_importo_arrotondato_%1_1280x800.png").arg(NomeMotore(GetParam()))));
+        }
+        Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
+        f->ButtonComando(QStringLiteral("Chiudi"));
+        PilotaFinestra::Attendi();
+        VerificaMessaggi();
+        if (!c.totSpese)
+            continue; // a charge on the goods: the footer's own rules
+        EXPECT_EQ(t->lab(EtichettaTestata::TotSpese)->text(), QString::fromUtf8(c.totSpese));
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotSpese FROM QuotixTest WHERE Anno = 2024 AND NumRif = 4")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(UtilGenerali::LeggiNumero(QString::fromUtf8(c.totSpese).remove(QLatin1Char('.'))).value_or(-1),
+                  q.value(0).toDouble());
+    }
+    EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
+}
+
+// A stored row read back keeps its figures when another of its cells is changed; one stored with more decimals
+// than its currency (written before, or by another program) is written as the grid shows it.
+TEST_P(FinestraSpeseDoc, UnaRigaMemorizzataCambiataTieneLeSueCifre) {
+    Inserisci(QStringLiteral("QuotixSpese"), {{"Anno", 2024},
+                                              {"NumRif", 2},
+                                              {"Riga", 1},
+                                              {"Spesa", "TRA"},
+                                              {"Iva", "22"},
+                                              {"Importo", 1234.5},
+                                              {"Percentuale", 0.0},
+                                              {"ImportoMin", 12.345},
+                                              {"ImportoMax", 0.0},
+                                              {"SoggRitAcc", "N"}});
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    const QAbstractItemModel* griglia = f->dbgRiga()->model();
+    EXPECT_EQ(griglia->data(griglia->index(0, f->IndiceColonna(QStringLiteral("ImportoMin")))).toString(),
+              QStringLiteral("12,35"));
+    Scrivi(*f, "SoggRitAcc", QStringLiteral("s"));
+    f->ButtonComando(QStringLiteral("Salva"));
+    EXPECT_EQ(Righe(2), (QStringList{"1 TRA 22 1234.5 0 12.35 0 S"}));
+    EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
 }
 
 // A maximum of 0 means no maximum: a minimum alone never refuses the row.

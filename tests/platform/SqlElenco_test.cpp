@@ -37,6 +37,7 @@ TEST(OrdineSql, SostituisceOTogliereLOrdinamento) {
 struct CasoChiavi {
     const char* testo;
     std::vector<const char*> chiavi; // empty: refused
+    bool posizioni = false;          // positions in the select list allowed
 };
 
 class ChiaviOrdine : public ::testing::TestWithParam<CasoChiavi> {};
@@ -46,7 +47,7 @@ TEST_P(ChiaviOrdine, AccettaSoloNomiDiColonnaConVerso) {
     QStringList attese;
     for (const char* k : c.chiavi)
         attese << k;
-    EXPECT_EQ(SqlElenco::ChiaviOrdinamento(c.testo), attese) << c.testo;
+    EXPECT_EQ(SqlElenco::ChiaviOrdinamento(c.testo, c.posizioni), attese) << c.testo;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ChiaviOrdine,
@@ -56,8 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Casi, ChiaviOrdine,
                                            CasoChiavi{"DataRif; DROP TABLE QuotixTest", {}},
                                            CasoChiavi{"(SELECT 1)", {}}, CasoChiavi{"DataRif DESC NULLS FIRST", {}},
                                            CasoChiavi{"DataRif, ", {}}, CasoChiavi{"a.b.c", {}}, CasoChiavi{"1", {}},
-                                           CasoChiavi{"Nome -- commento", {}},
-                                           CasoChiavi{"CASE WHEN a THEN b END", {}}));
+                                           CasoChiavi{"Nome -- commento", {}}, CasoChiavi{"CASE WHEN a THEN b END", {}},
+                                           CasoChiavi{"8", {"8"}, true},
+                                           CasoChiavi{"9 desc, NumRif", {"9 DESC", "NumRif"}, true},
+                                           CasoChiavi{"0", {}, true}, CasoChiavi{"-1", {}, true},
+                                           CasoChiavi{"8 OR 1=1", {}, true}, CasoChiavi{"8.5", {}, true}));
 
 } // namespace
 

@@ -163,6 +163,9 @@ TEST(ControllaIntervallo, OneOnlyWhenFromIsAboveTo) {
     EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("31/12/2023"), QStringLiteral("01/01/2024"), 7), 0);
     EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("10"), QStringLiteral("9"), 2), 1);
     EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("10"), QString(), 2), 0);
+    // a bound that is no number (or no date) is refused by its own check, not by the order
+    EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("2024"), QStringLiteral("20x4"), 2), 0);
+    EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("01/03/2024"), QStringLiteral("31/02/2024"), 7), 0);
     EXPECT_EQ(ggUtil().ControllaIntervallo(QStringLiteral("b"), QStringLiteral("A"), 8), 1);
     QLineEdit da, a;
     da.setText(QStringLiteral("5"));

@@ -30,7 +30,7 @@ public:
     QString osNumDecMon;              // number mask of the quote's currency
     QString osKeyAttivazione;         // kept, not read
     QString osSoggRitAcc;             // kept, not read
-    int oiNumDecMon = 0;              // kept, not read
+    int oiNumDecMon = 0;              // decimals of the quote's currency: an amount is kept with no more
 
     virtual QWidget* Finestra() = 0;
     // Builds the list statement of the expense table `psNomeLin` for osAnnoRif / osNumRif; with `pbAbilita` the

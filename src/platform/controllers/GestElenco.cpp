@@ -158,6 +158,12 @@ void GestElenco::ApriElenco(const QString& sql) {
     aggiornaContatore();
 }
 
+void GestElenco::SvuotaElenco() {
+    if (m_dati)
+        m_dati->Chiudi();
+    aggiornaContatore();
+}
+
 int GestElenco::RigaCorrente() const {
     if (!m_griglia || !m_dati || m_dati->rowCount() == 0)
         return -1;
@@ -388,11 +394,11 @@ int GestElenco::OrdinaPerColonna(int colonna, QString& sql) {
     // A row being edited is written before the list is read in another order; a refused one keeps the order.
     if (m_dati->RigaInModifica() >= 0 && salvaRiga() != 0)
         return -1;
-    QStringList chiavi = SqlElenco::ChiaviOrdinamento(m_finestra->ColToSourceField(colonna).toString());
+    QStringList chiavi = SqlElenco::ChiaviOrdinamento(m_finestra->ColToSourceField(colonna).toString(), true);
     if (chiavi.isEmpty())
         return 1;
     // The same column clicked again reverses the order.
-    const QStringList attuali = SqlElenco::ChiaviOrdinamento(SqlElenco::Ordinamento(sql));
+    const QStringList attuali = SqlElenco::ChiaviOrdinamento(SqlElenco::Ordinamento(sql), true);
     if (attuali.size() == chiavi.size()) {
         bool stessa = true;
         bool ascendente = true;

@@ -73,6 +73,8 @@ public:
     // Opens the list on `sql` (with the values set above), first row current, then the window lays out its
     // columns. Throws ErroreEsecuzione when the statement fails; the list shown before stays.
     void ApriElenco(const QString& sql);
+    // Empties the list (nothing found, as before any search): the counter reads "0 / 0".
+    void SvuotaElenco();
     // Counter texts: current position (1-based, "0" when none) and total.
     void TestiContatore(QString& corrente, QString& totale) const;
     ModelloElenco* RecordsetElenco() const { return m_dati; }
@@ -91,8 +93,8 @@ public:
     void AggiornaFormatoElenco(bool flag, const QString& modo, int opzione, const QString& formato);
     // Sorts by the key that the window gives for the column (a click on the same column again reverses it)
     // and writes the new statement into `sql`. Answers 1 (nothing changed) when the column has no sort key
-    // made of column names, -1 when a row being edited cannot be written first; throws ErroreEsecuzione when the
-    // sorted statement fails (the list stays).
+    // made of column names or positions, -1 when a row being edited cannot be written first; throws ErroreEsecuzione
+    // when the sorted statement fails (the list stays).
     int OrdinaPerColonna(int colonna, QString& sql);
     // After a row or column change: the counter texts.
     void CambioRigaColonna(int rigaPrec, int colonnaPrec, int& flag, QString& corrente, QString& totale);

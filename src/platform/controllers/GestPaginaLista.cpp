@@ -109,9 +109,11 @@ int GestPaginaLista::EseguiComandoLista(const QString& p) {
     return 1;
 }
 
-bool GestPaginaLista::CondizioneRicerca(QString& where, QVariantList& valori) {
+bool GestPaginaLista::CondizioneRicerca(QString& where, QVariantList& valori, const CampoLista** errato) {
     where.clear();
     valori.clear();
+    if (errato)
+        *errato = nullptr;
     const Dialetto dialetto = m_elenco ? DialettoDi(m_elenco->Database()) : Dialetto::SQLite;
     for (const auto& c : m_criteri) {
         if (!c->Impostato())
@@ -146,6 +148,8 @@ bool GestPaginaLista::CondizioneRicerca(QString& where, QVariantList& valori) {
         if (!valore.isValid()) {
             if (c->Casella())
                 UtilGenerali::ImpostaColoreSfondo(c->Casella(), m_coloreErrore);
+            if (errato)
+                *errato = c.get();
             return false;
         }
         if (op == QLatin1String("like*")) {
@@ -165,8 +169,14 @@ int GestPaginaLista::ricerca() {
         return -1;
     QString where;
     QVariantList valori;
-    if (!CondizioneRicerca(where, valori))
+    const CampoLista* errato = nullptr;
+    if (!CondizioneRicerca(where, valori, &errato)) {
+        // The rows of the search before are not what these criteria find: nothing is shown.
+        m_elenco->SvuotaElenco();
+        if (errato)
+            m_finestra->CriterioNonValido(*errato);
         return -1;
+    }
     const QString sql = m_finestra->PrepSql(where);
     m_elenco->ImpostaValoriSql(valori);
     m_finestra->SettaRecordset(sql);

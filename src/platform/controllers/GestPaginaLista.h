@@ -64,8 +64,9 @@ public:
     // The toolbar word of an Alt key.
     QString TastoPremuto(int codiceTasto) const;
     // The WHERE text of the current criteria with "?" for each value, the values in `valori`; false (and the
-    // box painted in the error colour) when a box holds a value that is not of its kind.
-    bool CondizioneRicerca(QString& where, QVariantList& valori);
+    // box painted in the error colour) when a box holds a value that is not of its kind, that criterion in
+    // `errato` when given.
+    bool CondizioneRicerca(QString& where, QVariantList& valori, const CampoLista** errato = nullptr);
     // The key of the current row of the list (its key columns); empty when no row is current.
     QVariantList ChiaviLista() const;
     // The next and the previous row of the list, handed to the page controller; false at the ends.

@@ -29,7 +29,8 @@ public:
     virtual QString osSql() const = 0;
     // Lays out the grid's columns through the engine; the same result every time.
     virtual void PersColonne() = 0;
-    // The sort key of a grid column: a column name, or names separated by commas.
+    // The sort key of a grid column: a column name, or names separated by commas; a column that the statement
+    // computes by an expression is sorted by its 1-based position in the select list.
     virtual QVariant ColToSourceField(int piColIndex) = 0;
     // The one entry of every command word.
     virtual void ButtonComando(const QString& psKey) = 0;
@@ -63,6 +64,9 @@ public:
     virtual void CompilaKey() {}
     // After the criteria were cleared.
     virtual void AzzAltro() {}
+    // A search refused because the box of `pgLisCampo` holds a value not of its kind (painted in the error
+    // colour, the list emptied): the window tells the user which criterion it is.
+    virtual void CriterioNonValido(const CampoLista& pgLisCampo) { (void)pgLisCampo; }
 };
 
 // A search-list window whose order the record window sets before the load ("ListaOrdin").

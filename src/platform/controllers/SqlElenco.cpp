@@ -84,13 +84,16 @@ bool NomeColonnaValido(const QString& nome) {
     return nomeColonna.match(nome).hasMatch();
 }
 
-QStringList ChiaviOrdinamento(const QString& ordine) {
+QStringList ChiaviOrdinamento(const QString& ordine, bool posizioni) {
+    static const QRegularExpression posizione(QStringLiteral("^[1-9][0-9]{0,3}$"));
     QStringList chiavi;
     if (ordine.trimmed().isEmpty())
         return chiavi;
     for (const QString& voce : ordine.split(QLatin1Char(','))) {
         const QStringList parti = voce.simplified().split(QLatin1Char(' '));
-        if (parti.size() > 2 || !NomeColonnaValido(parti.first()))
+        const bool valida =
+            NomeColonnaValido(parti.first()) || (posizioni && posizione.match(parti.first()).hasMatch());
+        if (parti.size() > 2 || !valida)
             return {};
         QString chiave = parti.first();
         if (parti.size() == 2) {

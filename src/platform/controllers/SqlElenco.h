@@ -20,8 +20,9 @@ QString ConOrdinamento(const QString& sql, const QString& ordine);
 bool NomeColonnaValido(const QString& nome);
 // The sort keys of an ORDER BY text: items "[Table.]Column" optionally followed by ASC or DESC, separated by
 // commas. Answers the items written again in a normal form ("Table.Column DESC"); an empty list when any item
-// is not of that form (so nothing of the text is used).
-QStringList ChiaviOrdinamento(const QString& ordine);
+// is not of that form (so nothing of the text is used). With `posizioni` an item may also be a column's 1-based
+// position in the select list ("8 DESC"), as a list sorts the columns that the statement computes.
+QStringList ChiaviOrdinamento(const QString& ordine, bool posizioni = false);
 
 // The items of the statement's top-level select list (between its first SELECT and the FROM at the same level),
 // trimmed, in order; empty when the statement has no such list.

@@ -70,8 +70,15 @@ int UtilGenerali::ControllaIntervallo(const QVariant& da, const QVariant& a, int
     case 3:
     case 4:
     case 5:
-    case 6:
-        return ValoreDouble(da) > ValoreDouble(a) ? 1 : 0;
+    case 6: {
+        // As with dates, a bound that is no number orders nothing: its own check refuses it.
+        const auto numero = [this](const QVariant& v) {
+            return v.metaType().id() == QMetaType::QString ? LeggiNumero(v.toString()) : std::optional(ValoreDouble(v));
+        };
+        const auto x = numero(da);
+        const auto y = numero(a);
+        return x && y && *x > *y ? 1 : 0;
+    }
     default:
         return da.toString().trimmed().compare(a.toString().trimmed(), Qt::CaseInsensitive) > 0 ? 1 : 0;
     }
