@@ -32,10 +32,16 @@ public:
 constexpr int kRigheStatistiche = 1000;
 
 // Fresh statistics of a working table a large copy has just filled, so that the rows window's statements on it
-// are planned for those rows. Only a speed matter: when it fails the copy stands as it is.
-void statisticheAggiornate(const QString& tabella) {
+// are planned for those rows; statistics that already count the document's rows stand. Only a speed matter: when
+// it fails the copy stands as it is.
+void statisticheAggiornate(const QString& tabella, qint16 anno, qint32 numero, bool chiaveNumRif, int righe) {
+    const QString documento = QStringLiteral("Anno = %1 AND %2 = %3")
+                                  .arg(anno)
+                                  .arg(chiaveNumRif ? QStringLiteral("NumRif") : QStringLiteral("NumReg"))
+                                  .arg(numero);
     try {
-        DialettoSql::AggiornaStatistiche(Gestore().DatabaseConnessione(shell::globali().gsConnPrimaria), tabella);
+        DialettoSql::AggiornaStatistiche(Gestore().DatabaseConnessione(shell::globali().gsConnPrimaria), tabella,
+                                         documento, righe);
     } catch (const ErroreEsecuzione&) {
         // the planner keeps the statistics it had, as autovacuum would leave them until its next pass
     }
@@ -106,7 +112,7 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
         if (esito.risultato == 0) {
             transazione.Conferma();
             if (esito.righe >= kRigheStatistiche)
-                statisticheAggiornate(a);
+                statisticheAggiornate(a, anno, numero, chiaveNumRif, esito.righe);
             return true;
         }
         transazione.Annulla();

@@ -39,6 +39,8 @@ void MonetaNellaFinestra::MostraMoneta(bool pbModif, bool pbMostraCambio, bool p
     if (m_c.pagina.Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
     const QString moneta = casella->text().trimmed();
+    if (!moneta.isEmpty())
+        m_delPreventivo = MonetaTestata::DaColonne(colonne.toList());
     if (MonetaDiversaDalListino(m_c.monetaListino, moneta))
         ValiditaCampi::SegnaErrore(casella);
 

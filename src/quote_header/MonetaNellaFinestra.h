@@ -46,6 +46,9 @@ public:
     // The decoded currency: blank until one is decoded, then kept until another one is.
     MonetaTestata& Decodificata() { return m_moneta; }
     const MonetaTestata& Decodificata() const { return m_moneta; }
+    // The currency the quote shows, decoded also while its box is red for differing from the price list's: the
+    // rows and the expenses hold their amounts in it.
+    const MonetaTestata& DelPreventivo() const { return m_delPreventivo; }
     // The price list's VAT-inclusive flag differs from the quote's; set by the price list's decoding.
     void IvatoNonCongruente(bool nonCongruente) { m_ivatoNonCongruente = nonCongruente; }
     // The page cleared: the mismatch and the fixed-rate flag go; the decimals stay until another currency.
@@ -58,6 +61,7 @@ private:
     std::function<void()> m_formattaGriglia;
     CollaboratoriMoneta m_c;
     MonetaTestata m_moneta;
+    MonetaTestata m_delPreventivo;
     bool m_ivatoNonCongruente = false;
 };
 

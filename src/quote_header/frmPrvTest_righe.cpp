@@ -35,7 +35,7 @@ DecodificheTestataRighe frmPrvTest::DecodifichePerRighe() const {
     d.listIvato = msListIvato;
     d.listSconto = msListSconto;
     d.listModSconto = msListModSconto;
-    const MonetaTestata& moneta = m_moneta.Decodificata();
+    const MonetaTestata& moneta = m_moneta.DelPreventivo();
     d.numDecMon = moneta.numDec;
     d.numDecMonTesto = moneta.numDecTesto;
     d.numDecMonPers = moneta.numDecPers;

@@ -35,17 +35,66 @@ protected:
     QString alias = "Standard";
 };
 
-// A large copy gives PostgreSQL's planner the working table's new size at once: the rows window's statements on it
-// are planned for the rows it holds, not for the empty table it was.
-TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheDellaTabellaDiLavoro) {
+// A large copy gives PostgreSQL's planner the working table's new rows: the rows window's statements on it are
+// planned for the rows it holds, not for the empty table or another quote it held. Statistics that already count
+// the quote's rows are kept: an ANALYZE at every opening would cost more than the copy itself.
+TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheSoloQuandoSonoVecchie) {
     if (dbProva->motore() != Motore::PostgreSQL)
         GTEST_SKIP() << "solo PostgreSQL: le statistiche del pianificatore";
-    dbProva->Esegui("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, Descrizione, Qta) SELECT 2024, 1, g, g, "
-                    "'riga ' || g, 1 FROM generate_series(1, 1500) g");
-    ASSERT_TRUE(Apri());
+    const auto righe = [this](int numero, int da, int a) {
+        dbProva->Esegui(QStringLiteral("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, Descrizione, Qta) SELECT "
+                                       "2024, %1, g, g, 'riga ' || g, 1 FROM generate_series(%2, %3) g")
+                            .arg(numero)
+                            .arg(da)
+                            .arg(a)
+                            .toUtf8()
+                            .constData());
+    };
+    const auto analisi = [this] {
+        QSqlQuery q(dbProva->db());
+        q.exec("SELECT pg_stat_clear_snapshot()");
+        EXPECT_TRUE(q.exec("SELECT analyze_count FROM pg_stat_user_tables WHERE relname = 'quotixdettapp'") &&
+                    q.next());
+        return q.value(0).toInt();
+    };
+    // The quote opened, its working copy written back and emptied, its lock released, as the windows do.
+    const auto apriEChiudi = [this](int numero) {
+        EXPECT_TRUE(mostrati::ApriCopiaLavoro("P", "Il Preventivo", 2024, numero, "P", 0, alias, false));
+        EXPECT_TRUE(mostrati::ChiudiCopiaLavoro(2024, numero, false, true, alias, false));
+        EXPECT_TRUE(mostrati::SvuotaAppoggio(2024, numero, "QuotixDettApp", "QuotixLivApp", {}, true));
+        shell::SbloccaDocumento(nullptr, -1);
+    };
+    righe(1, 1, 1500);
+    righe(2, 1, 1500);
+    struct Passo {
+        const char* nome;
+        int numero;
+        int aggiunte; // rows added to the quote before it is opened
+        bool analizzata;
+    };
+    const Passo passi[] = {
+        {"la prima apertura", 1, 0, true},
+        {"lo stesso preventivo riaperto", 1, 0, false},
+        {"con poche righe in più", 1, 100, false},
+        {"un altro preventivo", 2, 0, true},
+        {"lo stesso cresciuto di un terzo", 2, 500, true},
+        {"di nuovo il primo", 1, 0, true},
+    };
+    int righeAggiunte[3] = {1500, 1500, 1500};
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        if (p.aggiunte) {
+            righe(p.numero, righeAggiunte[p.numero] + 1, righeAggiunte[p.numero] + p.aggiunte);
+            righeAggiunte[p.numero] += p.aggiunte;
+        }
+        const int prima = analisi();
+        apriEChiudi(p.numero);
+        EXPECT_EQ(analisi() - prima, p.analizzata ? 1 : 0);
+    }
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT reltuples FROM pg_class WHERE relname = 'quotixdettapp'") && q.next());
     EXPECT_GE(q.value(0).toDouble(), 1500);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
 TEST_P(CopiaLavoro, AperturaEChiusuraRiportanoRigheELivelliTaliEQuali) {

@@ -2,9 +2,11 @@
 // meets such a failure only while it steps to the record) raises, and the grid keeps what it showed.
 #include "ModelloElenco.h"
 #include "ModelloRighe.h"
+#include "CelleRighe.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 
 #include "DatabaseDiProva.h"
 #include "ErroriProva.h"
@@ -109,6 +111,62 @@ TEST_P(ModelliGriglia, LElencoNonMostraUnaPaginaAMeta) {
     ASSERT_EQ(modello.rowCount(), 2);
     EXPECT_NE(numeroDi([&] { modello.Apri(dbProva->db(), kErrata); }), 0);
     EXPECT_EQ(modello.rowCount(), 2);
+}
+
+// The rows' cells read back as given through every change the grid makes, whether their column repeats its texts
+// (codes, held once) or not (descriptions, each held as read once the first few hundred show no repeats): rows
+// added, replaced with texts met before or new, put in, taken out and cut off, Null cells among them.
+TEST(CelleRighe, OgniTestoSiRileggeComeDatoCheLaColonnaLoRipetaONo) {
+    const QVariant nullo(QMetaType::fromType<QString>());
+    const auto riga = [&](int n) {
+        return std::vector<QVariant>{n % 50 == 0 ? nullo : QVariant(QStringLiteral("descrizione n. %1").arg(n)),
+                                     QVariant(QStringLiteral("ART%1").arg(n % 7)),
+                                     QVariant(n < 300 ? QStringLiteral("unico %1").arg(n) : QStringLiteral("PZ")),
+                                     QVariant(n)};
+    };
+    std::vector<std::vector<QVariant>> attese;
+    CelleRighe celle;
+    celle.Azzera(4);
+    for (int n = 0; n < 600; ++n) {
+        attese.push_back(riga(n));
+        celle.Aggiungi([&](int c) { return attese.back()[std::size_t(c)]; });
+    }
+    const auto cambia = [&](const char* passo, const std::function<void()>& f) {
+        SCOPED_TRACE(passo);
+        f();
+        ASSERT_EQ(celle.Righe(), int(attese.size()));
+        for (int r = 0; r < celle.Righe(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                const QVariant& atteso = attese[std::size_t(r)][std::size_t(c)];
+                const QVariant letto = celle.Valore(r, c);
+                ASSERT_TRUE(letto == atteso && letto.metaType() == atteso.metaType() &&
+                            letto.isNull() == atteso.isNull())
+                    << "riga " << r << ", colonna " << c << ": " << letto.toString().toStdString() << " al posto di "
+                    << atteso.toString().toStdString();
+            }
+    };
+    cambia("righe lette", [] {});
+    cambia("una riga sostituita con testi già letti", [&] {
+        attese[10] = {QVariant(QStringLiteral("descrizione n. 20")), QVariant(QStringLiteral("ART3")),
+                      QVariant(QStringLiteral("PZ")), QVariant(-1)};
+        celle.SostituisciRiga(10, attese[10]);
+    });
+    cambia("una riga sostituita con testi nuovi e Null", [&] {
+        attese[400] = {QVariant(QStringLiteral("nuova")), nullo, QVariant(QStringLiteral("nuovo")), QVariant(-2)};
+        celle.SostituisciRiga(400, attese[400]);
+    });
+    cambia("una riga messa in testa", [&] {
+        attese.insert(attese.begin(), riga(7));
+        celle.InserisciRiga(0, attese.front());
+    });
+    cambia("una riga tolta", [&] {
+        attese.erase(attese.begin() + 300);
+        celle.TogliRiga(300);
+    });
+    cambia("le ultime righe tolte", [&] {
+        attese.resize(550);
+        celle.Tronca(550);
+    });
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ModelliGriglia);

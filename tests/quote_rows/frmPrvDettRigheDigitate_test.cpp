@@ -12,10 +12,12 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
 #include "CodiciTasti.h"
 #include "Dialoghi.h"
 #include "ModelloRighe.h"
+#include "ValiditaCampi.h"
 #include "FinestraRigheDiProva.h"
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
@@ -124,6 +126,14 @@ protected:
                                 .arg(QString::fromLatin1(nome))
                                 .arg(rigDet)));
     }
+    // Price list 03, in dollars: the demo screen SCR-160 at 90,00.
+    void ListinoInDollari() {
+        Esegui("INSERT INTO Listini (Listino, Descrizione, Moneta, Ivato, ScoSomSost, Sconto) VALUES ('03', "
+               "'Listino in dollari', 'USD', 'N', 'S', '')");
+        Esegui("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, Prezzo, PrezzoLire, "
+               "ScoSomSost, Sconto) SELECT Articolo, '03', Livello1, Livello2, DataInizio, 90, 0, ScoSomSost, Sconto "
+               "FROM ArtListini WHERE Listino = '01' AND Articolo = 'SCR-160'");
+    }
     // The stored footer against the stored rows: the goods are the rows' totals.
     void PiedeUgualeAlleRighe() {
         EXPECT_NEAR(Valore("SELECT TotMerce FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toDouble(),
@@ -179,14 +189,16 @@ TEST_P(CambiTestataSulleRigheDigitate, OgniCambioDellaTestataRaggiungeLaRigaDigi
          false,
          1, // "&Si"
          {{"Iva", "10"}}},
+        // list 03 prices the screen at 90,00 dollars: 180,00 are 195,30 Euro at 1,085 and 216,00 at 1,2
         {"cambio del dollaro da 1,085 a 1,2",
-         "Moneta = 'USD', Cambio = 1.085",
+         "Listino = '03', Moneta = 'USD', Cambio = 1.085",
          CampoTestata::Cambio,
          "1,2",
          false,
          0, // no question: every row follows the rate
-         {{"ValTotale", "578.00"}, {"ValEuro", "481.67"}}},
+         {{"ValTotale", "180.00"}, {"ValEuro", "216.00"}}},
     };
+    ListinoInDollari();
     for (const Cambio& c : casi) {
         SCOPED_TRACE(c.nome);
         Esegui("UPDATE QuotixTest SET Listino = '01', ScontoCli = NULL, ScontoPag = NULL, ScoPagSuDett = NULL, "
@@ -212,6 +224,40 @@ TEST_P(CambiTestataSulleRigheDigitate, OgniCambioDellaTestataRaggiungeLaRigaDigi
             EXPECT_EQ(Colonna(nome, rigDet), QString::fromLatin1(valore)) << nome;
         PiedeUgualeAlleRighe();
     }
+}
+
+// A price list in another currency than the quote's only turns the currency box red: the user saves such a header,
+// and its rows window, opened on it after a quote in Euro, still works in the quote's currency, with its decimals
+// and its exchange operator (a dollar is worth the rate in Euro).
+TEST_P(CambiTestataSulleRigheDigitate, UnListinoInAltraMonetaLasciaLeRigheNellaMonetaDelPreventivo) {
+    ListinoInDollari();
+    Esegui("UPDATE QuotixTest SET Listino = '03', PrezziIvati = 'N', Moneta = 'USD', Cambio = 1.085 WHERE Anno = 2024 "
+           "AND NumRif = 6");
+    ASSERT_NE(Testata(6), nullptr);
+    MostraPaginaDi(testata->txt(CampoTestata::Listino));
+    pilota->Scrivi(QStringLiteral("txt_200"), QStringLiteral("01"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(testata->txt(CampoTestata::Moneta)));
+    pilota->Dialoghi().Azzera();
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(Valore("SELECT Listino || ' ' || Moneta FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(),
+              "01 USD")
+        << pilota->Dialoghi().testi().join('|').toStdString();
+
+    Cerca(1); // a quote in Euro shown in between
+    Cerca(6);
+    ASSERT_NE(Dettaglio(), nullptr);
+    const int rigDet = DigitaRiga("SCR-160", "2");
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ValTotale, ValEuro FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6 "
+                                      "AND RigDet = %1")
+                           .arg(rigDet)) &&
+                q.next());
+    const double totale = q.value(0).toDouble(), euro = q.value(1).toDouble();
+    EXPECT_GT(totale, 0);
+    EXPECT_NEAR(totale * 100, std::round(totale * 100), 1e-6) << totale; // cents, the dollar's decimals
+    EXPECT_NEAR(euro, std::round(totale * 1.085 * 100) / 100, 0.001) << totale << " " << euro;
+    ChiudiRighe();
 }
 
 // The zone discount of the quote's customer comes off a typed row's unit price in the quote's currency: the Euro

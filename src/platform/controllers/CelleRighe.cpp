@@ -14,13 +14,21 @@ bool CelleRighe::intero(int tipo) {
            tipo == QMetaType::UInt || tipo == QMetaType::UShort;
 }
 
-qint32 CelleRighe::testo(const QString& t) {
-    const auto it = m_posizioni.constFind(t);
-    if (it != m_posizioni.constEnd())
-        return it.value();
+qint32 CelleRighe::testo(Colonna& colonna, const QString& t) {
     const qint32 posizione = qint32(m_testi.size());
+    if (colonna.raccoglie) {
+        ++colonna.testiLetti;
+        const auto it = m_posizioni.constFind(t);
+        if (it != m_posizioni.constEnd()) {
+            ++colonna.testiRipetuti;
+            return it.value();
+        }
+        if (colonna.testiLetti >= kCampioneTesti && colonna.testiRipetuti * kQuotaRipetuti < colonna.testiLetti)
+            colonna.raccoglie = false;
+        else
+            m_posizioni.insert(t, posizione);
+    }
     m_testi.push_back(t);
-    m_posizioni.insert(t, posizione);
     return posizione;
 }
 
@@ -97,7 +105,7 @@ void CelleRighe::aggiungi(Colonna& colonna, const QVariant& valore) {
         colonna.nulli.push_back(nullo ? 1 : 0);
         return;
     case Tipo::Testo:
-        colonna.testi.push_back(nullo ? kNullo : testo(*static_cast<const QString*>(valore.constData())));
+        colonna.testi.push_back(nullo ? kNullo : testo(colonna, *static_cast<const QString*>(valore.constData())));
         return;
     case Tipo::Varia:
         colonna.varie.push_back(valore);
@@ -156,7 +164,7 @@ void CelleRighe::imposta(Colonna& colonna, int riga, const QVariant& v) {
         colonna.nulli[std::size_t(riga)] = nullo ? 1 : 0;
         return;
     case Tipo::Testo:
-        colonna.testi[std::size_t(riga)] = nullo ? kNullo : testo(*static_cast<const QString*>(v.constData()));
+        colonna.testi[std::size_t(riga)] = nullo ? kNullo : testo(colonna, *static_cast<const QString*>(v.constData()));
         return;
     case Tipo::Varia:
         colonna.varie[std::size_t(riga)] = v;

@@ -9,8 +9,8 @@
 
 // The cells of a grid's rows held compactly, column by column: a column whose values are all of one number
 // type keeps the bare numbers, a column of texts keeps for each cell the place of its text in one list of the
-// texts read (each text held once), any other column keeps its values as they are. Every cell reads back as
-// the value it was given, of the same type, Null (of the type the reading gave it) included.
+// texts read (a text the column repeats held once), any other column keeps its values as they are. Every cell reads
+// back as the value it was given, of the same type, Null (of the type the reading gave it) included.
 class CelleRighe {
 public:
     void Azzera(int colonne);
@@ -52,6 +52,10 @@ private:
         std::vector<qint32> testi;       // place in m_testi; kNullo for Null
         std::vector<std::uint8_t> nulli; // numbers: 1 for a Null cell
         std::vector<QVariant> varie;
+        // A column of texts looks each new text up among those read while its first texts repeat: one whose first
+        // texts are nearly all different (descriptions, notes) adds each text as it comes, unlooked for.
+        bool raccoglie = true;
+        int testiLetti = 0, testiRipetuti = 0;
         // `f` on each of the column's vectors: a row taken away or put in moves them all alike.
         template <typename F> void OgniVettore(F&& f) {
             f(interi);
@@ -62,12 +66,16 @@ private:
         }
     };
     static constexpr qint32 kNullo = -1;
+    // The texts a column reads before it is known whether it repeats them, and the least share of repeats (1 in
+    // kQuotaRipetuti) that keeps it looking them up.
+    static constexpr int kCampioneTesti = 256;
+    static constexpr int kQuotaRipetuti = 8;
 
     void aggiungi(Colonna& colonna, const QVariant& valore);
     void comeVarie(Colonna& colonna);
     void imposta(Colonna& colonna, int riga, const QVariant& valore);
     QVariant valore(const Colonna& colonna, int riga) const;
-    qint32 testo(const QString& t);
+    qint32 testo(Colonna& colonna, const QString& t);
     static bool intero(int tipo);
 
     std::vector<Colonna> m_colonne;

@@ -2,11 +2,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <sqlite3.h>
 
 #include "ErroriDatabase.h"
@@ -140,13 +144,55 @@ bool esisteRiga(const QSqlDatabase& db, const QString& sql, const QStringList& v
 
 } // namespace
 
-void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella) {
-    if (DialettoDi(db) != Dialetto::PostgreSQL)
-        return;
+namespace {
+
+// The rows the planner expects a statement to read, as EXPLAIN reports them; -1 when it cannot tell.
+double righeStimate(const QSqlDatabase& db, const QString& select) {
     QSqlQuery q(db);
-    // the table's name comes from the program's own definitions, never from outside
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("EXPLAIN (FORMAT JSON) ") + select) || !q.next())
+        return -1;
+    const QJsonDocument piano = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
+    return piano.array()
+        .at(0)
+        .toObject()
+        .value(QLatin1String("Plan"))
+        .toObject()
+        .value(QLatin1String("Plan Rows"))
+        .toDouble(-1);
+}
+
+// The rows matching `condizione` as the table's statistics saw them at their last ANALYZE: the rows counted then
+// times the share of them the planner gives the condition. -1 for a table never analysed or emptied since.
+double righeNelleStatistiche(const QSqlDatabase& db, const QString& tabella, const QString& condizione) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT reltuples FROM pg_catalog.pg_class WHERE oid = to_regclass(?)"));
+    q.addBindValue(tabella);
+    if (!q.exec() || !q.next())
+        return -1;
+    const double contate = q.value(0).toDouble();
+    if (contate <= 0)
+        return -1;
+    const QString tutte = QStringLiteral("SELECT 1 FROM ") + tabella;
+    const double totale = righeStimate(db, tutte);
+    const double scelte = righeStimate(db, tutte + QStringLiteral(" WHERE ") + condizione);
+    return totale > 0 && scelte >= 0 ? contate * scelte / totale : -1;
+}
+
+} // namespace
+
+bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QString& condizione, qint64 righe) {
+    if (DialettoDi(db) != Dialetto::PostgreSQL)
+        return false;
+    // the table's name and the condition come from the program's own definitions, never from outside
+    const double viste = righeNelleStatistiche(db, tabella, condizione);
+    if (viste >= 0 && std::abs(viste - double(righe)) <= double(righe) / 10)
+        return false;
+    QSqlQuery q(db);
     if (!q.exec(QStringLiteral("ANALYZE ") + tabella))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("AggiornaStatistiche"));
+    return true;
 }
 
 bool TransazioneFinita(const QSqlDatabase& db) {

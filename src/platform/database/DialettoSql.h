@@ -37,10 +37,11 @@ QSet<QString> ColonneData(const QSqlDatabase& db, const QString& tabella);
 // INTEGER PRIMARY KEY; PostgreSQL: serial and identity columns).
 QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella);
 
-// Gives the planner fresh statistics of a table whose content has just grown by many rows (PostgreSQL: ANALYZE;
-// nothing elsewhere), so that its next statements are planned for the rows it holds. Throws ErroreEsecuzione when
-// the statement fails.
-void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella);
+// Gives the planner fresh statistics of a table a large copy has just filled with `righe` rows matching
+// `condizione` (PostgreSQL: ANALYZE; nothing elsewhere), so that its next statements are planned for the rows it
+// holds. Statistics that already count those rows within a tenth stand as they are: an ANALYZE costs far more
+// than the question. True when the table was analysed. Throws ErroreEsecuzione when the ANALYZE fails.
+bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QString& condizione, qint64 righe);
 
 // True when the connection is no longer inside a transaction although the program opened one: SQLite ends the whole
 // transaction on some failures (a full disk, no memory), savepoints included. False on the other engines, whose
