@@ -703,6 +703,21 @@ TEST_P(GestPaginaSchedaTest, ChiaveDigitataSuUnRecordRiportaAllaRicerca) {
     f->ctrl.VerificaUscitaCampo(0, 0);
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
+    // a change of key dropped with "Annulla", or left for another record, is over
+    for (const char* parola : {"Annulla", "Precedente"}) {
+        SCOPED_TRACE(parola);
+        ASSERT_TRUE(comando("VarKey"));
+        EXPECT_TRUE(f->ctrl.VariazioneChiave());
+        f->numero->setText("30");
+        dialoghi->Rispondi(Msg::Si);
+        ASSERT_TRUE(comando(QString::fromLatin1(parola)));
+        EXPECT_FALSE(f->ctrl.VariazioneChiave());
+        f->numero->setText("31");
+        f->ctrl.VerificaUscitaCampo(0, 0);
+        EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Ricerca);
+        mostra(2024, 20);
+    }
+    EXPECT_EQ(riga(2024, 30), "<nessuna>");
 }
 
 // A key typed over the record shown, without "VarKey", never reaches the table: the save is refused before any

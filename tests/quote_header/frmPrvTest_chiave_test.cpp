@@ -105,6 +105,14 @@ TEST_P(ChiaveTestata, UnaChiaveDigitataSuUnPreventivoNonLoRinomina) {
     EXPECT_EQ(Preventivo(2024, 6), Intero());
     EXPECT_EQ(Preventivo(2024, 8), Nessuno());
     EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    // F10 saves the header before the rows: refused the same way, no rows window opens on the number typed
+    pilota->Dialoghi().Azzera();
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    pilota->Tasto(Qt::Key_F10);
+    PilotaFinestra::AttendiTimer(f);
+    EXPECT_EQ(pilota->Dialoghi().testi().size(), 1);
+    EXPECT_EQ(f->FinestraDettaglio(), nullptr);
+    EXPECT_EQ(Preventivo(2024, 8), Nessuno());
 }
 
 // The key typed over a quote with other changes pending: the user is asked; "No" keeps the quote and its changes

@@ -67,6 +67,7 @@ bool GestPaginaScheda::mostraRecord(const QVariantList& chiave) {
         return false;
     }
     riempiCampi();
+    m_varKey = false; // a change of key belongs to the record it was asked on, and ends when it is read again
     const int prima = statoSilenzioso(StatoScheda::Memorizzato);
     dop(OperScheda::Spostamento);
     notificaStato(prima);
