@@ -370,6 +370,25 @@ TEST(GestConnessioni, UnServerCheNonRispondeFallisceEntroIlTempoLimite) {
     EXPECT_LT(orologio.elapsed(), 30000);
 }
 
+// No server on the port: the open fails with 3151 and says so in Italian, without the client library's English.
+TEST(GestConnessioni, NessunServerSullaPortaSiDiceInItaliano) {
+    quint16 porta = 0;
+    {
+        QTcpServer libero; // a port just freed: nothing listens on it
+        ASSERT_TRUE(libero.listen(QHostAddress::LocalHost));
+        porta = libero.serverPort();
+    }
+    GestConnessioni gc;
+    try {
+        gc.ApriConnessione(QStringLiteral("PG;HOST=127.0.0.1;PORT=%1;DATABASE=x;UID=u").arg(porta));
+        ADD_FAILURE() << "aperta senza server";
+    } catch (const ErroreEsecuzione& e) {
+        EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa);
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile collegarsi al server del database: verificare che sia "
+                                                  "avviato e raggiungibile in rete"));
+    }
+}
+
 // A cluster that asks for passwords: a password left out of the connect text comes from the SQL login or the
 // database password; a wrong or missing one is 3031.
 TEST(GestConnessioniPassword, LaPasswordFuoriDalTestoArrivaAlServer) {
