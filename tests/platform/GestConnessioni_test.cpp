@@ -151,6 +151,12 @@ TEST(ErroriDatabase, OgniCausaRiconosciutaHaNumeroETestoItaliano) {
                    QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: Connection refused"),
                    QSqlError::ConnectionError),
          NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+        {"il server risponde con un rifiuto suo",
+         QSqlError(QStringLiteral("Unable to connect"),
+                   QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: FATAL:  role \"x\" does "
+                                  "not exist"),
+                   QSqlError::ConnectionError),
+         NumeriErroreDb::ErroreDatabase, "Errore del database (connection to server"},
         {"attesa di un blocco PostgreSQL", pg("55P03", "canceling statement due to lock timeout"),
          NumeriErroreDb::RecordBloccato, "I dati sono occupati da un'altra postazione"},
         {"stallo PostgreSQL", pg("40P01", "deadlock detected"), NumeriErroreDb::RecordBloccato,
