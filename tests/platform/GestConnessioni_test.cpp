@@ -151,6 +151,12 @@ TEST(ErroriDatabase, OgniCausaRiconosciutaHaNumeroETestoItaliano) {
                    QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: Connection refused"),
                    QSqlError::ConnectionError),
          NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+        {"il server risponde con un rifiuto suo",
+         QSqlError(QStringLiteral("Unable to connect"),
+                   QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: FATAL:  role \"x\" does "
+                                  "not exist"),
+                   QSqlError::ConnectionError),
+         NumeriErroreDb::ErroreDatabase, "Errore del database (connection to server"},
         {"attesa di un blocco PostgreSQL", pg("55P03", "canceling statement due to lock timeout"),
          NumeriErroreDb::RecordBloccato, "I dati sono occupati da un'altra postazione"},
         {"stallo PostgreSQL", pg("40P01", "deadlock detected"), NumeriErroreDb::RecordBloccato,
@@ -368,6 +374,25 @@ TEST(GestConnessioni, UnServerCheNonRispondeFallisceEntroIlTempoLimite) {
     });
     EXPECT_NE(numero, 0);
     EXPECT_LT(orologio.elapsed(), 30000);
+}
+
+// No server on the port: the open fails with 3151 and says so in Italian, without the client library's English.
+TEST(GestConnessioni, NessunServerSullaPortaSiDiceInItaliano) {
+    quint16 porta = 0;
+    {
+        QTcpServer libero; // a port just freed: nothing listens on it
+        ASSERT_TRUE(libero.listen(QHostAddress::LocalHost));
+        porta = libero.serverPort();
+    }
+    GestConnessioni gc;
+    try {
+        gc.ApriConnessione(QStringLiteral("PG;HOST=127.0.0.1;PORT=%1;DATABASE=x;UID=u").arg(porta));
+        ADD_FAILURE() << "aperta senza server";
+    } catch (const ErroreEsecuzione& e) {
+        EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa);
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile collegarsi al server del database: verificare che sia "
+                                                  "avviato e raggiungibile in rete"));
+    }
 }
 
 // A cluster that asks for passwords: a password left out of the connect text comes from the SQL login or the

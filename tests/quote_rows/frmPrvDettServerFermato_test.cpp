@@ -171,12 +171,14 @@ TEST_P(ServerFermato, ConIlServerFermoLeRigheSiChiudonoEPoiSiRecuperano) {
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 0);
 }
 
-// With the server down the header closes too, after the rows: the program ends, and what was stored (the quote's
-// rows, the working copy, the lock row) is found as it was once the server is back.
-TEST_P(ServerFermato, ConIlServerFermoSiChiudeAncheLaTestata) {
+// With the server down both windows close by their close boxes, the rows first, then the header: the program
+// ends, and what was stored (the quote's rows, the working copy, the lock row) is found as it was once the server
+// is back.
+TEST_P(ServerFermato, ConIlServerFermoSiChiudonoLeFinestreDalBordo) {
     RigaCambiata();
     Ferma();
-    Comando("Chiudi");
+    righe->close();
+    PilotaFinestra::Attendi();
     ASSERT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
     testata->close();
     PilotaFinestra::Attendi();

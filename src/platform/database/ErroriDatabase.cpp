@@ -61,17 +61,22 @@ bool ConnessionePersa(const QSqlError& errore) {
     if (codice.startsWith(QLatin1String("08")) || codice == QLatin1String("57P01") ||
         codice == QLatin1String("57P02") || codice == QLatin1String("57P03"))
         return true;
-    // libpq says a broken connection in its own words, without a state code.
+    // libpq says a broken or impossible connection in its own words, without a state code. A server that answered
+    // the open with a refusal of its own (no such role or database) is not among them.
     const QString testo = errore.databaseText() + QLatin1Char(' ') + errore.driverText();
     static const char* const frasi[] = {"server closed the connection unexpectedly",
                                         "no connection to the server",
                                         "terminating connection",
-                                        "could not connect to server",
-                                        "connection to server",
                                         "could not send data to server",
                                         "could not receive data from server",
+                                        "SSL connection has been closed unexpectedly",
                                         "connection not open",
-                                        "Connection refused"};
+                                        "could not connect to server",
+                                        "Connection refused",
+                                        "timeout expired",
+                                        "No route to host",
+                                        "Network is unreachable",
+                                        "could not translate host name"};
     for (const char* frase : frasi)
         if (testo.contains(QLatin1String(frase), Qt::CaseInsensitive))
             return true;

@@ -169,7 +169,13 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
             const long numero = p.driver == QLatin1String("QPSQL") && ErroriDatabase::PasswordRifiutata(db.lastError())
                                     ? NumeriErroreDb::PasswordNonValida
                                     : e.numero();
-            daSollevare = ErroreEsecuzione(numero, mascheraSegreti(e.descrizione()), kOrigine);
+            // a server that cannot be reached at the open was never connected: nothing was lost
+            const QString descrizione =
+                numero == NumeriErroreDb::ConnessionePersa
+                    ? QStringLiteral("Impossibile collegarsi al server del database: verificare che sia avviato e "
+                                     "raggiungibile in rete")
+                    : mascheraSegreti(e.descrizione());
+            daSollevare = ErroreEsecuzione(numero, descrizione, kOrigine);
         }
     }
     QSqlDatabase::removeDatabase(nome);

@@ -35,12 +35,14 @@ void ChiusuraRighe::Svuota(qint16 anno, qint32 numRif, util::MessaggiServizio& m
 
 QString ChiusuraRighe::CopiaNonRiportabile(bool modificate) {
     const auto& g = shell::globali();
+    // asked first: a reconnection here takes the locks back, and may find this one lost
+    const bool interrotta = g.ggGestConn && g.ggGestConn->ConnessioneInterrotta(g.gsConnPrimaria);
     if (shell::BloccoPerso())
         return modificate ? QStringLiteral("Le modifiche delle righe non sono state riportate nel preventivo, ripreso "
                                            "da un'altra postazione: la finestra si chiude senza salvarle")
                           : QStringLiteral("Il preventivo è stato ripreso da un'altra postazione: la finestra si "
                                            "chiude");
-    if (!g.ggGestConn || !g.ggGestConn->ConnessioneInterrotta(g.gsConnPrimaria))
+    if (!interrotta)
         return QString();
     return modificate ? QStringLiteral("Connessione al database interrotta: le righe modificate non sono state "
                                        "riportate nel preventivo.\r\nLe righe già salvate restano nella copia di "

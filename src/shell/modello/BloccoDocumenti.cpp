@@ -48,6 +48,7 @@ struct BloccoPreso {
 struct StatoModulo {
     std::unique_ptr<GestRecordset> recordset = std::make_unique<GestRecordset>();
     QHash<QString, BloccoPreso> presi; // lower-case handle -> the lock it took
+    QList<BloccoPreso> abbandonati;    // locks given up, their rows left in LockGest
     std::function<void()> primaDellInserimento;
 };
 
@@ -346,7 +347,10 @@ void SbloccaDocumento(QString* pvAlias, bool piChiudi) {
 void AbbandonaBlocco(QString* pvAlias) {
     auto& modulo = stato();
     QString& variabile = (pvAlias == nullptr || eStandard(*pvAlias)) ? globali().gsHandleLock : *pvAlias;
-    modulo.presi.remove(variabile.toLower());
+    if (const auto it = modulo.presi.constFind(variabile.toLower()); it != modulo.presi.constEnd()) {
+        modulo.abbandonati.append(it.value());
+        modulo.presi.erase(it);
+    }
     try {
         modulo.recordset->ChiudiRecordset(variabile);
     } catch (const ErroreEsecuzione&) {
@@ -361,10 +365,9 @@ bool BloccoPerso(const QString* pvAlias) {
     return it != stato().presi.constEnd() && it->perso;
 }
 
-bool BloccoTenuto(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora) {
-    for (const BloccoPreso& p : stato().presi)
-        if (!p.perso && p.tipo.compare(tipo, Qt::CaseInsensitive) == 0 && p.anno == anno && p.numReg == numReg &&
-            p.ora == ora)
+bool BloccoAbbandonato(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora) {
+    for (const BloccoPreso& p : stato().abbandonati)
+        if (p.tipo.compare(tipo, Qt::CaseInsensitive) == 0 && p.anno == anno && p.numReg == numReg && p.ora == ora)
             return true;
     return false;
 }

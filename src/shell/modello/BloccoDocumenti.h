@@ -56,8 +56,9 @@ void AbbandonaBlocco(QString* pvAlias = nullptr);
 // state rewrite (answer InUso), so nothing is written back over the other workstation's work.
 bool BloccoPerso(const QString* pvAlias = nullptr);
 
-// True while this program holds, and has not lost, the document's lock row taken at `ora`.
-bool BloccoTenuto(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora);
+// True when this program gave up (AbbandonaBlocco) the document's lock row taken at `ora`: the row is no longer
+// this running program's, and may be recovered like a lock left by a program that ended.
+bool BloccoAbbandonato(const QString& tipo, int anno, qint32 numReg, const QDateTime& ora);
 
 // The record-set component that holds the lock handles (for reading the current lock row).
 GestRecordset& RecordsetBlocchi();

@@ -260,8 +260,8 @@ VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, Titolar
     const bool qui = t.postazione.compare(QuestaPostazione(), Qt::CaseInsensitive) == 0;
     const IdentitaProcesso questa = IdentitaProcesso::Questa(QCoreApplication::applicationPid());
     if (qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio &&
-        BloccoTenuto(tipo, anno, numReg, t.ora))
-        return VitaTitolare::Vivo; // this very program holds it
+        !BloccoAbbandonato(tipo, anno, numReg, t.ora))
+        return VitaTitolare::Vivo; // this very program holds it (unless it gave the lock up)
     VitaTitolare vita = VitaTitolare::Incerto;
     if (DialettoDi(db) == Dialetto::PostgreSQL)
         // the holder's session keeps its advisory lock to its end; no other session holding it means it is over
