@@ -233,6 +233,11 @@ void frmSpeseDoc::timResize_Timer() {
 
 void frmSpeseDoc::PersColonne() {
     GestElenco* e = ogCtrlEle();
+    // Each column is captioned with its field's name as the program spells it: an engine may read names back in
+    // lower case.
+    for (const char* nome : {"Spesa", "Descrizione", "TipoAddebito", "Iva", "Importo", "Percentuale", "ImportoMin",
+                             "ImportoMax", "SoggRitAcc"})
+        e->TitoloColonna(QString::fromLatin1(nome), QString::fromLatin1(nome));
     e->LarghezzaColonna(QStringLiteral("Spesa"), 700);
     e->LarghezzaColonna(QStringLiteral("Descrizione"), 2500);
     e->LarghezzaColonna(QStringLiteral("TipoAddebito"), 300);

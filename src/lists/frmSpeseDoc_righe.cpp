@@ -108,9 +108,8 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
     if (util::StessoNome(nome, QStringLiteral("Importo")) || util::StessoNome(nome, QStringLiteral("ImportoMin")) ||
         util::StessoNome(nome, QStringLiteral("ImportoMax"))) {
         const QVariant importo = e->ValoreCella(colonna);
-        const QVariant arrotondato = importoDellaMoneta(importo);
-        if (arrotondato != importo)
-            e->ImpostaCella(colonna, arrotondato);
+        if (const QVariant tenuto = importoDellaMoneta(importo); tenuto != importo)
+            e->ImpostaCella(colonna, tenuto);
     }
     if (util::StessoNome(nome, QStringLiteral("Importo"))) {
         if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {

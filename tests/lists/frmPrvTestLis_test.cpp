@@ -488,6 +488,11 @@ TEST_P(ListaPreventiviTest, ColonnePersonaliEColonneNascoste) {
     EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(0));
     EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(14));
     EXPECT_EQ(Trovati().first(), "2024/1");
+    // The state, moved two places on by the extra columns, sorts by its own place.
+    ASSERT_EQ(dati->headerData(10, Qt::Horizontal).toString(), "Stato Prev.");
+    emit finestra->dbgRiga()->horizontalHeader()->sectionClicked(10);
+    EXPECT_EQ(Trovati(), (QStringList{"2024/1", "2024/4", "2024/5", "2024/6", "2024/3", "2024/2"}));
+    EXPECT_TRUE(finestra->osSql().endsWith("Order by 11", Qt::CaseInsensitive)) << finestra->osSql().toStdString();
 }
 
 TEST_P(ListaPreventiviTest, SegnalibroELaParolaVaiA) {

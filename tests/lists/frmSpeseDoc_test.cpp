@@ -416,6 +416,13 @@ TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
         EXPECT_EQ(Righe(4), QStringList{QString::fromUtf8(c.riga)});
         const QAbstractItemModel* griglia = f->dbgRiga()->model();
         ASSERT_EQ(griglia->rowCount(), 1);
+        // the columns captioned by their fields' names, as written, on every engine
+        QStringList titoli;
+        for (int col = 0; col < griglia->columnCount(); ++col)
+            if (!f->dbgRiga()->isColumnHidden(col))
+                titoli << griglia->headerData(col, Qt::Horizontal).toString();
+        EXPECT_EQ(titoli, (QStringList{"Spesa", "Descrizione", "TipoAddebito", "Iva", "Importo", "Percentuale",
+                                       "ImportoMin", "ImportoMax", "SoggRitAcc"}));
         EXPECT_EQ(griglia->data(griglia->index(0, f->IndiceColonna(QString::fromUtf8(c.colonna)))).toString(),
                   QString::fromUtf8(c.mostrato));
         if (&c == &casi[1]) {
