@@ -17,6 +17,7 @@
 #include "ArticoliRoutine.h"
 #include "LivelliArticolo.h"
 #include "CodiciTasti.h"
+#include "Confronti.h"
 #include "ConsegnaLivelli.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
@@ -381,7 +382,7 @@ void frmGestLivelli::CaricaTestata() {
     m_txt[CampoLivelli::ScontoQta]->setText(m_membri.osDetScontoQta);
     m_txt[CampoLivelli::ScontoTab]->setText(m_membri.osDetScontoTab);
     m_txt[CampoLivelli::ScontoTot]->setText(m_membri.osDetScontoTot);
-    m_promozione->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
+    m_promozione->setChecked(util::FlagSi(m_membri.osPromozione));
 }
 
 void frmGestLivelli::Carica() {

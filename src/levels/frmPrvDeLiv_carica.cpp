@@ -12,6 +12,7 @@
 #include "ArticoliRoutine.h"
 #include "LivelliArticolo.h"
 #include "ColonneLivelli.h"
+#include "Confronti.h"
 #include "CampoRiga.h"
 #include "ContestoSuite.h"
 #include "ControllerRighe.h"
@@ -114,7 +115,7 @@ void frmPrvDeLiv::preparaCaricamento() {
 void frmPrvDeLiv::mostraRigaPreventivo() {
     MostraTestataLivelli(*this, valori(), m_membri);
     m_prezzi->MostraScontiDet();
-    m_ui.che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
+    m_ui.che175->setChecked(util::FlagSi(m_membri.osPromozione));
 }
 
 // The level codes' captions take the article's group names; the second level goes when the article has one group.

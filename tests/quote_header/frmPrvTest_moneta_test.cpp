@@ -218,8 +218,9 @@ TEST_P(MonetaTestata, FlagIvatoNonCongruenteBloccaIlSalvataggio) {
 }
 
 // A demo quote, and one whose flags an earlier version left blank (Null or empty), shows every flag's box cleared,
-// not grey; its customer changed, the list the change brings agrees with the blank "Prezzi Ivati", and the quote is
-// saved with the new customer and the flags as the page shows them.
+// not grey; its customer changed, the list the change brings agrees with the blank "Prezzi Ivati", the customer's
+// deferred-VAT flag comes as "S" or "N", and the quote is saved with the new customer and the flags as the page
+// shows them.
 TEST_P(MonetaTestata, UnFlagVuotoSiLeggeNoEIlPreventivoCambiaCliente) {
     const std::pair<int, const char*> flag[] = {
         {CasellaTestata::PrezziIvati, "PrezziIvati"}, {CasellaTestata::PrevAperto, "PrevAperto"},
@@ -230,6 +231,8 @@ TEST_P(MonetaTestata, UnFlagVuotoSiLeggeNoEIlPreventivoCambiaCliente) {
         const char* valore; // SQL value written into every flag; nullptr: as the demo company stores them
         const char* cliente;
     } casi[] = {{1, nullptr, "0002"}, {5, "NULL", "0002"}, {6, "''", "0003"}};
+    // a customer whose own flag was left blank gives the quote "N"
+    Esegui("UPDATE PianoConti SET IvaSosp = NULL WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0003'");
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     for (const auto& k : casi) {
@@ -264,6 +267,7 @@ TEST_P(MonetaTestata, UnFlagVuotoSiLeggeNoEIlPreventivoCambiaCliente) {
         EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
         EXPECT_EQ(Valore("SELECT ContoCli" + chiave).toString(), QString::fromLatin1(k.cliente));
         EXPECT_EQ(Valore("SELECT Listino" + chiave).toString(), f->txt(CampoTestata::Listino)->text().trimmed());
+        EXPECT_EQ(Valore("SELECT IvaSosp" + chiave).toString(), "N");
         if (k.numero == 1) {
             f->resize(1440, 900);
             PilotaFinestra::Attendi();

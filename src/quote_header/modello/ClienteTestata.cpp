@@ -67,10 +67,6 @@ enum Colonna {
     CassaPrev,
 };
 
-bool Si(const QString& flag) {
-    return util::FlagSi(flag);
-}
-
 // The name lines and the identity of the account.
 void LeggiIdentita(ClienteTestata& c, const QVariantList& v) {
     auto t = [&v](Colonna n) { return TestoColonnaTestata(v.value(n)).trimmed(); };
@@ -162,19 +158,19 @@ QString ClienteTestata::PartitaIvaVista() const {
 }
 
 bool ClienteTestata::RaggruppaRicevute() const {
-    return Si(ragRb);
+    return util::FlagSi(ragRb);
 }
 
 bool ClienteTestata::AddebitaBolli() const {
-    return Si(bolli);
+    return util::FlagSi(bolli);
 }
 
 bool ClienteTestata::AddebitaSpese() const {
-    return Si(speseBan);
+    return util::FlagSi(speseBan);
 }
 
 bool ClienteTestata::CassaPrevidenza() const {
-    return Si(cassaPrev);
+    return util::FlagSi(cassaPrev);
 }
 
 bool ClienteTestata::ContoChiuso() const {
@@ -221,7 +217,7 @@ void PrendiPredefinitiCliente(TestataPreventivo& testata, const ClienteTestata& 
     testata.scontoCli = cliente.sconto;
     testata.banca = cliente.banca;
     testata.iva = cliente.iva.isEmpty() ? regole.ivaPredefinita : cliente.iva;
-    testata.ivaSospesa = Si(cliente.ivaSosp);
+    testata.ivaSospesa = util::FlagSi(cliente.ivaSosp);
     testata.lingua = cliente.lingua;
     testata.tipoProvv1 = cliente.tipoProvv;
     testata.agente1 = cliente.agente1;

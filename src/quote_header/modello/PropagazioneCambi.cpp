@@ -218,8 +218,8 @@ bool PropagazioneCambi::AggiornaScontoCliente(bool& pbModifDett, bool& pbAggPied
             const bool clienteUguale =
                 risposte.scontoCli &&
                 Uguali(rs.ValoreCampo(h, QStringLiteral("ScontoCli"), TipoValore::Testo).toString(), v.scontoCliBase);
-            const bool soggettaPagamento = Uguali(
-                rs.ValoreCampo(h, QStringLiteral("FlScontoPag"), TipoValore::Testo).toString(), QStringLiteral("S"));
+            const bool soggettaPagamento =
+                util::FlagSi(rs.ValoreCampo(h, QStringLiteral("FlScontoPag"), TipoValore::Testo));
             if (clienteUguale || (risposte.scontoPag && soggettaPagamento))
                 ricalcolaRiga(rs, h, v, clienteUguale, soggettaPagamento, articoliConLivelli);
         }

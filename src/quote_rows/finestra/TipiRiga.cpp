@@ -260,7 +260,7 @@ void TipiRiga::MostraCodificati() {
     // the boxes follow the row's stored flags: their own step must not rewrite the row while it is shown
     segnaRigaInMostra(true);
     for (int flag : {Campo::SoggScontoPag, Campo::Promozione, Campo::SoggRitAcc})
-        m_ui.che.value(flag)->setChecked(util::UgualeA(m_ui.Testo(flag)->text(), "S"));
+        m_ui.che.value(flag)->setChecked(util::FlagSi(m_ui.Testo(flag)->text()));
     segnaRigaInMostra(false);
     // the commission reductions of the new row are looked up again by the next discount step
     // the commission reductions are looked up again by the next discount step
