@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "CampiSchema.h"
 #include "DatabaseDiProva.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
@@ -154,6 +155,24 @@ TEST_P(GestElencoModifica, SiScrivonoSoloLeCelleCambiateDellaTabellaDellElenco) 
     EXPECT_FALSE(Scrivi(0, 3, "mille"));
     EXPECT_EQ(dialoghi->testi().last(), "Valore non numerico: mille");
     EXPECT_FALSE(f->elenco.RigaInModifica());
+}
+
+// A text longer than its column (40 characters in the schema's description) is refused before the database, by the
+// caption of its grid column and its limit; the row stays pending and nothing is written. Within the limit it goes.
+TEST_P(GestElencoModifica, UnTestoTroppoLungoERifiutatoColTitoloDellaColonna) {
+    CampiSchema::Registra({CampoSchema{QStringLiteral("Voci"), QStringLiteral("Nome"), TipoColonna::Testo, 40}});
+    f->elenco.ModoElenco(1);
+    f->elenco.TitoloColonna(QStringLiteral("Nome"), QStringLiteral("Nome della voce"));
+    ASSERT_TRUE(Scrivi(1, 1, QString(41, QLatin1Char('v'))));
+    dialoghi->Rispondi(1);
+    EXPECT_EQ(f->elenco.EseguiComandoElenco("Salva"), -1);
+    EXPECT_EQ(dialoghi->testi().value(0),
+              "Il campo Nome della voce accetta al massimo 40 caratteri: il testo inserito ne contiene 41");
+    EXPECT_EQ(Leggi("SELECT Nome FROM Voci ORDER BY Id"), "Voce 1|Voce 2|Voce 3");
+    EXPECT_TRUE(f->elenco.RigaInModifica());
+    ASSERT_TRUE(Scrivi(1, 1, QString(40, QLatin1Char('v'))));
+    EXPECT_EQ(f->elenco.EseguiComandoElenco("Salva"), 0);
+    EXPECT_EQ(Leggi("SELECT Nome FROM Voci WHERE Id = 2"), QString(40, QLatin1Char('v')));
 }
 
 // A new row is written by one INSERT with the key the window gives it; a row the window refuses stays pending, and

@@ -9,6 +9,7 @@
 #include "CampoRiga.h"
 #include "ControlliRighe.h"
 #include "GestPaginaRighe.h"
+#include "Globali.h"
 #include "UtilGenerali.h"
 
 using namespace quote_rows;
@@ -94,6 +95,34 @@ TEST(CampiRegistratiRighe, IValoriDelPreventivoArrivanoAiSuoiCampi) {
     EXPECT_TRUE(Cerca(CampiRegistratiRighe::DelPreventivo(PreventivoDiProva()),
                       QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"))
                     ->predefinito.isEmpty());
+}
+
+// Every field has the name messages give it: the caption of its box (a custom description the caption the company
+// gave it), never its column.
+TEST(CampiRegistratiRighe, OgniCampoSiChiamaComeLaSuaCasella) {
+    auto& g = shell::globali();
+    const QString primaPers = g.gsDescPersDet1;
+    g.gsDescPersDet1 = QStringLiteral("Colore tessuto");
+    ContestoDettaglio c = PreventivoDiProva();
+    c.osRegimeMargine = QStringLiteral("S");
+    const QList<CampoRigaRegistrato> campi = CampiRegistratiRighe::DelPreventivo(c);
+    g.gsDescPersDet1 = primaPers;
+    for (const CampoRigaRegistrato& campo : campi)
+        EXPECT_FALSE(campo.descrizione.toString().trimmed().isEmpty()) << campo.nome.toStdString();
+    const std::pair<const char*, const char*> attesi[] = {
+        {"Iva", "Codice Iva"},
+        {"UM", "U.M."},
+        {"CentroDiCosto", "Centro di Costo"},
+        {"ValUnitario", "Prezzo Unitario"},
+        {"NotaSopra", "Nota Sopra"},
+        {"|-|GruppoVen|MastroVen|ContoVen", "Conto Ricavo"},
+        {"DescPers1", "Colore tessuto"},
+        {"DescPers2", "Descrizione Personalizzata 2"},
+        {"Qta", "Quantità"},
+    };
+    for (const auto& [nome, didascalia] : attesi)
+        EXPECT_EQ(Cerca(campi, QString::fromLatin1(nome))->descrizione.toString(), QString::fromUtf8(didascalia))
+            << nome;
 }
 
 // The used goods only for a quote under the margin scheme, in any letter case.

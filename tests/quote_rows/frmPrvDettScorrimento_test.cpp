@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
@@ -257,14 +258,19 @@ TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
     ClickRiga(2);
     ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
     EXPECT_EQ(QApplication::focusWidget(), f->dbgRiga());
-    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot,
-                  Campo::ScontoTab, Campo::ScontoCli, Campo::ScontoArt, Campo::ScontoQuant, Campo::Um, Campo::FatCon})
-        EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
+    const auto bloccati = [f](const char* quando) {
+        for (int i :
+             {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot,
+              Campo::ScontoTab, Campo::ScontoCli, Campo::ScontoArt, Campo::ScontoQuant, Campo::Um, Campo::FatCon})
+            EXPECT_FALSE(f->txt(i)->isEnabled()) << i << " " << quando;
+    };
+    bloccati("riga mostrata");
     const QStringList mostrati = TestiDelleCaselle(*f);
     QLineEdit* box = f->txt(Campo::Quantita);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     PilotaFinestra::Attendi();
     FotografaRighe(QStringLiteral("frmPrvDett_livelli_bloccati"));
+    bloccati("finestra ridimensionata");
     EXPECT_EQ(QApplication::focusWidget(), f->dbgRiga());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     Tasto(Qt::Key_Tab);
@@ -275,6 +281,14 @@ TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
         << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Tutto(QStringLiteral("QuotixDettApp"), 6), copiaPrima);
+    // the page "Descrizione" and back: the level row's boxes stay locked
+    for (int pagina : {2, 1}) {
+        QTabBar* schede = f->TasPagine();
+        QTest::mouseClick(schede, Qt::LeftButton, Qt::NoModifier, schede->tabRect(pagina).center());
+        PilotaFinestra::Attendi();
+    }
+    ASSERT_EQ(f->TasPagine()->currentIndex(), 1);
+    bloccati("pagina mostrata di nuovo");
 
     // another article frees the boxes; the level article typed back locks them while the quantity is clicked
     Digita(Campo::Articolo, QStringLiteral("MON-27"));

@@ -320,8 +320,12 @@ int GestElenco::salvaRiga() {
     try {
         scriviRiga();
     } catch (const ErroreEsecuzione& e) {
-        dialoghi().MsgBox(QStringLiteral("Errore(%1): %2").arg(e.numero()).arg(e.descrizione()),
-                          Msg::OkSolo | Msg::Critico);
+        // a text too long is the user's to mend, said in the user's words; anything else is a fault
+        if (e.numero() == LunghezzaColonne::TestoTroppoLungo)
+            dialoghi().MsgBox(e.descrizione(), Msg::OkSolo | Msg::Esclamativo);
+        else
+            dialoghi().MsgBox(QStringLiteral("Errore(%1): %2").arg(e.numero()).arg(e.descrizione()),
+                              Msg::OkSolo | Msg::Critico);
         return -1;
     }
     return 0;

@@ -343,8 +343,8 @@ void OperazioniSuiControlli::FuocoRigaMostrata(const QString& tipo) {
     const bool articolo = util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M");
     // the row's state locks, just set, free what the level rows lock: the row of a level article keeps its
     // quantity, prices and discounts locked
-    if (articolo && !m_con.pannelloLivelli.CampiLivelliAbilitati())
-        m_con.pannelloLivelli.DisCampiLiv(false, false);
+    if (articolo)
+        m_con.pannelloLivelli.BloccaDiNuovo();
     // a row reached from the grid (a click, the arrows) leaves the focus on the grid, where the user put it: a key
     // typed next must never land in a box the user did not choose
     QWidget* attivo = QApplication::focusWidget();

@@ -55,6 +55,12 @@ public:
     // stays free, and takes the focus of a box being locked.
     void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
     bool CampiLivelliAbilitati() const override { return m_campiAbilitati; }
+    // The level locks set again once the row's state locks (a row or a page shown) have freed what they lock; the
+    // focus stays where it is unless it is on a box being locked. Nothing while the level fields are free.
+    void BloccaDiNuovo() {
+        if (!m_campiAbilitati)
+            DisCampiLiv(false, false);
+    }
     void FuocoSuQuantita() override;
     // A window just loaded has its fields free.
     void LiberaCampi() { m_campiAbilitati = true; }

@@ -432,15 +432,19 @@ private:
                                   m_c,
                                   m_rigaInModifica.Ricordato()};
     // The pages: page 3's orders, read once per row; the row's locks.
-    PagineRighe m_pagine{
-        {.paginaOrdiniInVista =
-             [this] {
-                 if (!m_ordini.Letti())
-                     MostraDocDestProv();
-             },
-         .abilDisabVariaz = [this](bool vuoto, bool fuoco) { m_blocchi.AbilDisabVariaz(vuoto, fuoco); }},
-        *this,
-        m_ui};
+    PagineRighe m_pagine{{.paginaOrdiniInVista =
+                              [this] {
+                                  if (!m_ordini.Letti())
+                                      MostraDocDestProv();
+                              },
+                          .abilDisabVariaz =
+                              [this](bool vuoto, bool fuoco) {
+                                  // a page shown keeps the level locks of a level article's row
+                                  m_blocchi.AbilDisabVariaz(vuoto, fuoco);
+                                  m_pannelloLivelli.BloccaDiNuovo();
+                              }},
+                         *this,
+                         m_ui};
 
 public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
