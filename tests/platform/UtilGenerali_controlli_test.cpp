@@ -94,6 +94,19 @@ TEST(MostraFinestra, ADialogOverTheActiveWindowOpensWholeOnScreenAndAlwaysInOneP
     }
 }
 
+// The program's screen names the work area and the window manager's frame: a window never shown yet is centred
+// with the frame it will have, inside that area.
+TEST(MostraFinestra, PlacesOnTheScreenTheProgramNames) {
+    ImpostaSchermoPerFinestre([] { return QRect(0, 0, 1366, 728); }, [] { return QMargins(4, 30, 4, 4); });
+    DialoghiDiProva dialoghi;
+    dialoghi->Rispondi(0);
+    QDialog finestra;
+    finestra.resize(600, 400);
+    ggFinestre().MostraFinestra(&finestra, Disposizione::CentroSchermo, true, false);
+    ImpostaSchermoPerFinestre(nullptr, nullptr);
+    EXPECT_EQ(finestra.pos(), QPoint((1366 - 608) / 2, (728 - 434) / 2));
+}
+
 TEST(FinestraOccupata, VisibleWindowsAndWindowsThatSaySo) {
     QWidget visibile;
     FinestraConLavoro conLavoro;
