@@ -7,6 +7,7 @@ pacchetti=(
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev libpq-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcurl4-openssl-dev
+    qt6-translations-l10n # Qt's own dialogs and buttons in Italian
     fonts-dejavu-core ccache lld clang-format
 )
 if [ "${1:-}" = "--postgresql" ]; then

@@ -13,6 +13,7 @@
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "TestiSenzaControlli.h"
+#include "TraduzioniQt.h"
 #include "frmMsgCom.h"
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
@@ -25,6 +26,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    // Qt's own dialogs and buttons in Italian; without the catalogue they stay in Qt's words.
+    CaricaTraduzioniQt();
     // The program's state, in one place for the whole run.
     ContestoProgramma contesto;
     // The dialogs the program shows: Qt's, behind the seam every library asks through.

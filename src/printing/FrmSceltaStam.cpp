@@ -20,6 +20,7 @@
 #include "CorvaneUtilStampe.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
+#include "EtichettaElisa.h"
 #include "FinestreStampa.h"
 #include "FrmCtrlEleStampa.h"
 #include "LoginEmail.h"
@@ -37,6 +38,16 @@ namespace {
 
 QLabel* Etichetta(const QString& testo, QWidget* padre, const QRect& posizione) {
     auto* l = new QLabel(testo, padre);
+    l->setGeometry(posizione);
+    return l;
+}
+
+// A file's path in a sunken box: too long for it, it shows its start and its file name, and whole as tooltip.
+QLabel* EtichettaPercorso(const QString& nome, QWidget* padre, const QRect& posizione) {
+    auto* l = new EtichettaElisa(padre);
+    l->ImpostaElisione(Qt::ElideMiddle);
+    l->setObjectName(nome);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setGeometry(posizione);
     return l;
 }
@@ -251,9 +262,7 @@ void FrmSceltaStam::CostruisciVideo() {
 void FrmSceltaStam::CostruisciFile() {
     QGroupBox* f = FraOpz[OpzioniStampa::File];
     Etichetta(QStringLiteral("File di stampa:"), f, Twips::Rettangolo(120, 420, 1380, 285));
-    LabFileName = Etichetta(QString(), f, Twips::Rettangolo(1560, 390, 6720, 315));
-    LabFileName->setObjectName(QStringLiteral("LabFileName"));
-    LabFileName->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LabFileName = EtichettaPercorso(QStringLiteral("LabFileName"), f, Twips::Rettangolo(1560, 390, 6720, 315));
     Etichetta(QStringLiteral("Formato:"), f, Twips::Rettangolo(120, 840, 1380, 285));
     LabFileForm = Etichetta(QString(), f, Twips::Rettangolo(1560, 810, 2880, 315));
     LabFileForm->setObjectName(QStringLiteral("LabFileForm"));
@@ -315,9 +324,8 @@ void FrmSceltaStam::CostruisciFissa() {
     GriPorte->setGeometry(Twips::Rettangolo(120, 300, 8160, 1800));
     connect(GriPorte, &QTableWidget::cellClicked, this, &FrmSceltaStam::GriPorte_Click);
     Etichetta(QStringLiteral("File di stampa:"), f, Twips::Rettangolo(120, 2280, 1380, 285));
-    LabFileStampaFis = Etichetta(QString(), f, Twips::Rettangolo(1560, 2250, 5040, 315));
-    LabFileStampaFis->setObjectName(QStringLiteral("LabFileStampaFis"));
-    LabFileStampaFis->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LabFileStampaFis =
+        EtichettaPercorso(QStringLiteral("LabFileStampaFis"), f, Twips::Rettangolo(1560, 2250, 5040, 315));
     auto* nome = new QPushButton(QStringLiteral("&Nome File"), f);
     nome->setObjectName(QStringLiteral("ComOpz_3"));
     nome->setGeometry(Twips::Rettangolo(6720, 2190, 1560, 435));

@@ -245,9 +245,11 @@ void FrmVStampa::AbilitaFreccia(int freccia, bool abilita) {
 void FrmVStampa::DisponiAnteprima() {
     if (isMinimized() || !vscPosVert)
         return;
+    // The controls' own holder: the window, or what its scroll area scrolls on a screen too small for it.
+    const QWidget* contenitore = PicTasti->parentWidget();
     const int alto = PicTasti->height();
-    const int larghezza = width();
-    const int altezza = std::max(0, height() - alto);
+    const int larghezza = contenitore->width();
+    const int altezza = std::max(0, contenitore->height() - alto);
     PicTasti->resize(larghezza, PicTasti->height());
     const QSize pagina = PicSec->size();
     if (pagina.height() <= altezza && pagina.width() <= larghezza) {

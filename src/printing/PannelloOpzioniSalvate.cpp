@@ -13,11 +13,13 @@
 #include "ControlliSceltaStam.h"
 #include "CorvaneUtilStampe.h"
 #include "Dialoghi.h"
+#include "EtichettaElisa.h"
 #include "Globali.h"
 #include "Ini.h"
 #include "OpzioniStampa.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "Zoom.h"
 #include "TestoVuoto.h"
 
 namespace printing {
@@ -167,6 +169,12 @@ PannelloOpzioniSalvate::PannelloOpzioniSalvate(FinestraOpzioniSalvate& finestra,
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
     setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
+    // Laid out for the 8-point sans-serif of the suite's windows: two lines of a caption fill a row.
+    QFont carattere = font();
+    carattere.setPointSize(8);
+    setFont(carattere);
+    // Over the whole window: its controls grow and shrink with the window's zoom.
+    shell::ZoomAncheNelContenuto(*this);
 
     FraQualeIni = new QGroupBox(QStringLiteral("Dove salvare"), this);
     FraQualeIni->setObjectName(QStringLiteral("FraQualeIni"));
@@ -203,13 +211,15 @@ PannelloOpzioniSalvate::PannelloOpzioniSalvate(FinestraOpzioniSalvate& finestra,
         auto* l = new QLabel(Didascalie().at(i), this);
         l->setObjectName(QStringLiteral("LabDaSalvare_%1").arg(i));
         l->setWordWrap(true);
-        l->setGeometry(Twips::Rettangolo(sinistra + 330, alto, 3240, 405));
+        l->setGeometry(Twips::Rettangolo(sinistra + 330, alto, 3240, 420));
         LabDaSalvare << l;
     }
     for (int i = 0; i < 23; ++i) {
         const int casella = i < 22 ? i : 24;
         const QRect r = Che[casella]->geometry();
-        auto* v = new QLabel(this);
+        // A long path shows its start and its file name, and whole in its tooltip.
+        auto* v = new EtichettaElisa(this);
+        v->ImpostaElisione(Qt::ElideMiddle);
         v->setObjectName(QStringLiteral("LabValParam_%1").arg(i));
         v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         v->setGeometry(r.x() + Twips::InPixel(3630), r.y(), Twips::InPixel(1860), Twips::InPixel(345));

@@ -1,5 +1,7 @@
 #include "Schermo.h"
 
+#include "UtilFinestre.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -114,7 +116,13 @@ Schermo& schermo() {
 }
 
 void ImpostaSchermo(std::unique_ptr<Schermo> nuovo) {
+    const bool installato = nuovo != nullptr;
     schermoInstallato() = std::move(nuovo);
+    // The windows MostraFinestra places go on this screen too.
+    if (installato)
+        ImpostaSchermoPerFinestre([] { return schermo().AreaDiLavoro(); }, [] { return schermo().Cornice(); });
+    else
+        ImpostaSchermoPerFinestre(nullptr, nullptr);
 }
 
 double FattoreRisoluzione(int& larghezza, int& altezza) {

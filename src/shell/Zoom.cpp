@@ -42,6 +42,7 @@ constexpr char kCarattere[] = "quotixZoomCarattere";
 constexpr char kCarattereTestata[] = "quotixZoomCarattereTestata";
 constexpr char kLarghezzaMinima[] = "quotixZoomLarghezzaMinima";
 constexpr char kFattore[] = "quotixZoomFattore";
+constexpr char kContenitore[] = "quotixZoomContenitore";
 
 void registraFattore(QWidget& finestra, double fattore) {
     if (auto* z = dynamic_cast<FinestraZoom*>(&finestra))
@@ -108,7 +109,7 @@ void raccogliDentro(QWidget& w, QList<QWidget*>& controlli) {
         if (area->widget())
             raccogli(*area->widget(), controlli);
     } else if (qobject_cast<QGroupBox*>(&w) || w.metaObject() == &QWidget::staticMetaObject ||
-               w.metaObject() == &QFrame::staticMetaObject) {
+               w.metaObject() == &QFrame::staticMetaObject || w.property(kContenitore).toBool()) {
         raccogli(w, controlli);
     }
 }
@@ -366,6 +367,10 @@ void RidimensionaControlli(QWidget& finestra, double fattore, const QList<Esclus
     finestra.setFont(scalaCarattere(carattere, fattore));
     for (QWidget* w : controlli)
         scalaControllo(*w, fattore, flagDi(*w, esclusi));
+}
+
+void ZoomAncheNelContenuto(QWidget& contenitore) {
+    contenitore.setProperty(kContenitore, true);
 }
 
 double FattoreApplicato(const QWidget& finestra) {

@@ -62,6 +62,10 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore,
 // A factor of 1, 0 or less puts back the designed measures of a window zoomed before, else does nothing.
 void RidimensionaControlli(QWidget& finestra, double fattore, const QList<EsclusioneZoom>& esclusi = {});
 
+// Marks a control of a class of its own that holds other controls at designed places (a panel laid over the
+// window): the zoom scales what it holds as it scales what a plain frame holds.
+void ZoomAncheNelContenuto(QWidget& contenitore);
+
 // The factor the window's controls were last scaled by (1 for a window never zoomed): a window that lays out
 // its own controls when resized turns its designed measures into pixels with it.
 double FattoreApplicato(const QWidget& finestra);

@@ -1,9 +1,16 @@
 #include "DialoghiReali.h"
 #include "DialoghiScriptati.h"
+#include "TraduzioniQt.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QScreen>
@@ -96,4 +103,86 @@ TEST(CreaInputBox, UnaVoceLunghissimaNonAllargaLaFinestraOltreLoSchermo) {
     EXPECT_EQ(righe[3], QStringLiteral(" 2 -> /dati/breve.ini"));
     QDir().mkpath(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE));
     box->grab().save(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE "/SceltaIni-voce-lunga.png"));
+}
+
+namespace {
+
+QString SenzaTasto(QString testo) {
+    return testo.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+// Qt's standard buttons read as the program's own do: the tests' main loads Qt's Italian catalogue as the
+// program's start-up does.
+TEST(TraduzioniQt, IPulsantiStandardDiQtSonoInItaliano) {
+    QDialogButtonBox pulsanti;
+    const std::pair<QDialogButtonBox::StandardButton, const char*> attesi[] = {
+        {QDialogButtonBox::Save, "Salva"},   {QDialogButtonBox::Cancel, "Annulla"}, {QDialogButtonBox::Open, "Apri"},
+        {QDialogButtonBox::Close, "Chiudi"}, {QDialogButtonBox::Yes, "Sì"},         {QDialogButtonBox::No, "No"},
+    };
+    for (const auto& [pulsante, testo] : attesi)
+        EXPECT_EQ(SenzaTasto(pulsanti.addButton(pulsante)->text()), QString::fromUtf8(testo));
+}
+
+// Without Qt's catalogue (a machine without the translations package) the program starts all the same: nothing
+// is installed and the texts already installed stay.
+TEST(TraduzioniQt, SenzaCatalogoNonInstallaNullaEIlProgrammaProsegue) {
+    QTemporaryDir vuota;
+    ASSERT_TRUE(vuota.isValid());
+    EXPECT_FALSE(CaricaTraduzioniQt(vuota.path()));
+    QDialogButtonBox pulsanti(QDialogButtonBox::Cancel);
+    EXPECT_EQ(pulsanti.buttons().value(0)->text(), QStringLiteral("Annulla"));
+}
+
+// The program's file dialog, answered through the scripted dialogs: its captions and buttons in Italian, the
+// title and filters of the request, and the chosen file and filter entry back to the caller.
+TEST(DialogoFile, MostraITestiInItalianoERestituisceFileEFiltroScelti) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    DialoghiDiProva d;
+    QStringList didascalie;
+    QString salva, annulla, titolo;
+    const QString scelto = cartella.filePath(QStringLiteral("lista.txt"));
+    d->RispondiCon([&](QDialog& finestra) {
+        auto& dialogo = dynamic_cast<QFileDialog&>(finestra);
+        dialogo.show();
+        QCoreApplication::processEvents();
+        titolo = dialogo.windowTitle();
+        for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (const auto* l = dialogo.findChild<QLabel*>(QString::fromLatin1(nome)))
+                didascalie << SenzaTasto(l->text());
+        if (const auto* pulsanti = dialogo.findChild<QDialogButtonBox*>()) {
+            salva = SenzaTasto(pulsanti->button(QDialogButtonBox::Save)->text());
+            annulla = SenzaTasto(pulsanti->button(QDialogButtonBox::Cancel)->text());
+        }
+        dialogo.selectNameFilter(QStringLiteral("Testo (*.txt)"));
+        // the name typed in its box, as a user does
+        auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nome)
+            return int(QDialog::Rejected);
+        nome->clear();
+        QTest::keyClicks(nome, scelto);
+        return int(QDialog::Accepted);
+    });
+    d->RispondiCon([](QDialog&) { return int(QDialog::Rejected); });
+    int filtro = 0;
+    RichiestaFile richiesta;
+    richiesta.salva = true;
+    richiesta.titolo = QStringLiteral("Nome del file di stampa");
+    richiesta.filtro = QStringLiteral("Compatibile Excel (*.csv *.txt);;Testo (*.txt)");
+    richiesta.cartella = cartella.path();
+    richiesta.filtroScelto = &filtro;
+
+    EXPECT_EQ(dialoghi().ScegliFile(richiesta), scelto);
+    EXPECT_EQ(filtro, 2);
+    EXPECT_EQ(titolo, QStringLiteral("Nome del file di stampa"));
+    EXPECT_EQ(didascalie, (QStringList{QStringLiteral("Cerca in:"), QStringLiteral("Nome del file:"),
+                                       QStringLiteral("File di tipo:")}));
+    EXPECT_EQ(salva, QStringLiteral("Salva"));
+    EXPECT_EQ(annulla, QStringLiteral("Annulla"));
+    // cancelled: no file, and the caller's filter entry untouched
+    filtro = 7;
+    EXPECT_TRUE(dialoghi().ScegliFile(richiesta).isEmpty());
+    EXPECT_EQ(filtro, 7);
 }

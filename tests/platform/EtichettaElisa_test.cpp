@@ -38,6 +38,21 @@ TEST(EtichettaElisa, TagliaSoloIlTestoSempliceCheNonCiSta) {
     }
 }
 
+// A path cut in its middle keeps its start and its file name in sight; other texts are cut at their end.
+TEST(EtichettaElisa, UnPercorsoSiTagliaNelMezzo) {
+    const QString percorso = QStringLiteral("/home/ufficio/Documenti/Preventivi del 2026/lista dei preventivi.txt");
+    EtichettaElisa etichetta(percorso);
+    etichetta.resize(160, 20);
+    EXPECT_TRUE(etichetta.TestoMostrato().endsWith(QChar(0x2026)));
+    etichetta.ImpostaElisione(Qt::ElideMiddle);
+    const QString mostrato = etichetta.TestoMostrato();
+    EXPECT_TRUE(mostrato.startsWith(QStringLiteral("/home"))) << mostrato.toStdString();
+    EXPECT_TRUE(mostrato.endsWith(QStringLiteral("ivi.txt"))) << mostrato.toStdString();
+    EXPECT_TRUE(mostrato.contains(QChar(0x2026))) << mostrato.toStdString();
+    etichetta.resize(800, 20);
+    EXPECT_EQ(etichetta.TestoMostrato(), percorso);
+}
+
 TEST(EtichettaElisa, IlSuggerimentoDaIlTestoIntero) {
     EtichettaElisa etichetta(kTesto);
     etichetta.resize(60, 20);

@@ -3,7 +3,9 @@
 
 #include "DialoghiScriptati.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,6 +47,64 @@ TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
     EXPECT_TRUE(eseguita);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_EQ(dialoghi->mostrati().first().testo, QStringLiteral("Opzioni"));
+}
+
+// A dialog centred over the active window: over its centre when there is room, else moved back whole inside the
+// work area; and in the same place at every opening, though its own run left it the active window when it closed.
+TEST(MostraFinestra, ADialogOverTheActiveWindowOpensWholeOnScreenAndAlwaysInOnePlace) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        const char* nome;
+        QPoint chiamante; // where the active window's centre lies
+        bool centrata;    // the dialog fits centred over it
+    };
+    const Caso casi[] = {{"al centro", area.center(), true},
+                         {"in alto a sinistra", area.topLeft() + QPoint(40, 40), false},
+                         {"in basso a destra", area.bottomRight() - QPoint(40, 40), false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget chiamante;
+        chiamante.resize(60, 40);
+        chiamante.show();
+        chiamante.move(c.chiamante - QPoint(30, 20));
+        QApplication::setActiveWindow(&chiamante);
+        QDialog dialogo;
+        dialogo.resize(area.width() / 2, area.height() / 2);
+        DialoghiDiProva dialoghi;
+        QList<QRect> posti;
+        for (int volta = 0; volta < 3; ++volta) {
+            dialoghi->RispondiCon([&](QDialog& d) {
+                d.show(); // its modal run shows it and makes it the active window
+                QApplication::setActiveWindow(&d);
+                QCoreApplication::processEvents();
+                posti << d.frameGeometry();
+                d.hide();
+                return 0;
+            });
+            ggFinestre().MostraFinestra(&dialogo, Disposizione::CentroAttiva, true, true);
+        }
+        ASSERT_EQ(posti.size(), 3);
+        for (const QRect& posto : posti) {
+            EXPECT_EQ(posto, posti.first());
+            EXPECT_TRUE(area.contains(posto));
+        }
+        if (c.centrata) {
+            EXPECT_LE((posti.first().center() - chiamante.frameGeometry().center()).manhattanLength(), 2);
+        }
+    }
+}
+
+// The program's screen names the work area and the window manager's frame: a window never shown yet is centred
+// with the frame it will have, inside that area.
+TEST(MostraFinestra, PlacesOnTheScreenTheProgramNames) {
+    ImpostaSchermoPerFinestre([] { return QRect(0, 0, 1366, 728); }, [] { return QMargins(4, 30, 4, 4); });
+    DialoghiDiProva dialoghi;
+    dialoghi->Rispondi(0);
+    QDialog finestra;
+    finestra.resize(600, 400);
+    ggFinestre().MostraFinestra(&finestra, Disposizione::CentroSchermo, true, false);
+    ImpostaSchermoPerFinestre(nullptr, nullptr);
+    EXPECT_EQ(finestra.pos(), QPoint((1366 - 608) / 2, (728 - 434) / 2));
 }
 
 TEST(FinestraOccupata, VisibleWindowsAndWindowsThatSaySo) {

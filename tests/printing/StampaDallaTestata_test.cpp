@@ -3,7 +3,13 @@
 // test seam. The print's code, title and saved options come from the program, never from the test.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QTreeView>
 #include <QFile>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -398,6 +404,84 @@ TEST_P(StampaDallaTestata, TheListAndThePrintWindowsShowTheirCaptionsAndThePrint
         EXPECT_GE(griglia->columnWidth(1), QFontMetrics(griglia->font()).horizontalAdvance(QStringLiteral("Ufficio")));
         Fotografie(f, QStringLiteral("FrmSceltaStam_stampanti"));
     });
+}
+
+// "Cambia" of the file options opens the file dialog the program shows, in Italian as Qt's catalogue gives it:
+// its captions, buttons and columns; the file and the kind chosen in it become the print's.
+TEST_P(StampaDallaTestata, TheFileDialogOfAPrintToFileSpeaksItalian) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    const QString file = cartella.filePath(QStringLiteral("lista.txt"));
+    QString titolo;
+    QStringList testi, colonne;
+    SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
+        f.OptStampaSu[OpzioniStampa::File]->click();
+        pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+            auto& scelta = dynamic_cast<QFileDialog&>(d);
+            scelta.show();
+            PilotaFinestra::Attendi();
+            titolo = scelta.windowTitle();
+            const auto mostrato = [](QString t) { return t.remove(QLatin1Char('&')); };
+            for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                if (const auto* l = scelta.findChild<QLabel*>(QString::fromLatin1(nome)))
+                    testi << mostrato(l->text());
+            if (const auto* pulsanti = scelta.findChild<QDialogButtonBox*>())
+                for (const QAbstractButton* b : pulsanti->buttons())
+                    testi << mostrato(b->text());
+            if (const auto* elenco = scelta.findChild<QTreeView*>(QStringLiteral("treeView")))
+                for (int c = 0; c < elenco->model()->columnCount(); ++c)
+                    colonne << elenco->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_TRUE(scelta.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FileDiStampa.png"))));
+            scelta.selectNameFilter(QStringLiteral("Testo (*.txt)"));
+            // the name typed in its box, as a user does
+            auto* nome = scelta.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nome)
+                return int(QDialog::Rejected);
+            nome->clear();
+            QTest::keyClicks(nome, file);
+            return int(QDialog::Accepted);
+        });
+        f.ComOpz[2]->click();
+    });
+    EXPECT_EQ(titolo, QStringLiteral("Nome del file di stampa"));
+    for (const char* atteso : {"Cerca in:", "Nome del file:", "File di tipo:", "Salva", "Annulla"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso << " in " << testi.join('|').toStdString();
+    EXPECT_TRUE(colonne.contains(QStringLiteral("Data di modifica"))) << colonne.join('|').toStdString();
+    EXPECT_EQ(dialogo->Opzioni()->NomeFile(), file);
+    EXPECT_EQ(dialogo->Opzioni()->FormatoFile(), OpzioniStampa::Testo);
+    ChiudiStampa(*dialogo, *lista);
+}
+
+// The print choice opens in one place, whole inside the screen's work area, however often it is opened from the
+// list-print dialog, and from a dialog opened anew.
+TEST_P(StampaDallaTestata, ThePrintChoiceOpensInOnePlaceInsideTheScreen) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    QList<QRect> posti;
+    for (int dialoghi = 0; dialoghi < 2; ++dialoghi) {
+        FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+        ASSERT_NE(dialogo, nullptr);
+        for (int volte = 0; volte < 3; ++volte) {
+            pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+                d.show(); // as its modal run shows it
+                PilotaFinestra::Attendi();
+                posti << d.frameGeometry();
+                static_cast<FrmSceltaStam&>(d).ComChiudi->click();
+                PilotaFinestra::Attendi();
+                return 0;
+            });
+            dialogo->comSceStam->click();
+        }
+        ChiudiStampa(*dialogo, *lista);
+    }
+    ASSERT_EQ(posti.size(), 6);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect& posto : posti) {
+        EXPECT_EQ(posto.topLeft(), posti.first().topLeft());
+        EXPECT_TRUE(area.contains(posto)) << posto.x() << "," << posto.y();
+    }
 }
 
 // The quote list printed to a PDF as it stands: every column, the print's title on the page and in the file.

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 
 #include "EtichettaElisa.h"
@@ -31,6 +32,7 @@
 #include "FinestreStampaProgramma.h"
 #include "FrmCtrlEleStampa.h"
 #include "FrmSceltaStam.h"
+#include "FrmVStampa.h"
 #include "ListaSchedaTestata.h"
 #include "OpzioniStampa.h"
 #include "Schermo.h"
@@ -59,9 +61,10 @@ QString Nome(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-// A panel opened over the whole of what holds it: what lies beneath waits hidden until it closes.
+// A panel opened over the whole of what holds it, laid out or painted over what lies beneath, which waits hidden
+// until it closes.
 bool Copre(const QWidget* w) {
-    return w->parentWidget() && w->layout() && w->geometry() == w->parentWidget()->rect();
+    return w->parentWidget() && (w->layout() || w->autoFillBackground()) && w->geometry() == w->parentWidget()->rect();
 }
 
 // The controls a window lays out itself: what the window, its panels, frames and pages hold. The inner parts
@@ -120,8 +123,11 @@ void Controlla(QWidget* contenitore, QStringList& tagliati, QStringList& sovrapp
         contenitore->rect().adjusted(-kArrotondamento, -kArrotondamento, kArrotondamento, kArrotondamento);
     for (int i = 0; i < figli.size(); ++i) {
         QWidget* w = figli[i];
-        // a control wholly outside is no control the user sees (the focus traps above a page)
-        if (!spazio.contains(w->geometry()) && contenitore->rect().intersects(w->geometry()))
+        // a control wholly outside is no control the user sees (the focus traps above a page); a picture larger
+        // than its frame is a page the window's own bars scroll
+        const auto* figura = qobject_cast<const QLabel*>(w);
+        if (!spazio.contains(w->geometry()) && contenitore->rect().intersects(w->geometry()) &&
+            !(figura && !figura->pixmap().isNull()))
             tagliati << Nome(contenitore) + QStringLiteral(": ") + Nome(w);
         for (int j = i + 1; j < figli.size(); ++j)
             if (!Ammessi(w, figli[j]) && Sovrapposti(w->geometry(), figli[j]->geometry()))
@@ -151,8 +157,9 @@ int SpazioTesto(const QWidget* w, QString& testo) {
     if (dynamic_cast<const EtichettaElisa*>(w))
         return -1;
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->wordWrap() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()))
-            return -1;
+        if (l->wordWrap() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()) ||
+            l->text().contains(QLatin1Char('\n')))
+            return -1; // lines measured one over the other (MancaAlleRighe)
         testo = l->text();
         const int rientro = l->indent() >= 0      ? l->indent()
                             : l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
@@ -211,8 +218,25 @@ int SpazioTesto(const QWidget* w, QString& testo) {
     return -1;
 }
 
+// How much a plain label's text lacks of its height (its lines, word-wrapped, one over the other) or, on more
+// lines, of its width (a word or a line longer than the label); the text in `testo`. 0 for whatever else shows a
+// text.
+QSize MancaAlleRighe(const QWidget* w, QString& testo) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().isEmpty() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()) ||
+        dynamic_cast<const EtichettaElisa*>(w))
+        return {};
+    testo = l->text();
+    const QRect spazio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flag = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect occorre = l->fontMetrics().boundingRect(spazio, flag, testo);
+    const bool righe = l->wordWrap() || testo.contains(QLatin1Char('\n'));
+    return {righe ? occorre.width() - spazio.width() : 0, occorre.height() - spazio.height()};
+}
+
 // The captions and values shown cut, as "control: text" texts: every control of the window that shows a text,
-// and every caption of its grids, in bold as the selected row's column draws it.
+// every caption's lines in its height, and every caption of its grids, in bold as the selected row's column
+// draws it.
 void TestiInteri(QWidget* contenitore, QStringList& tagliati) {
     for (QWidget* w : Visibili(contenitore)) {
         QString testo;
@@ -220,6 +244,12 @@ void TestiInteri(QWidget* contenitore, QStringList& tagliati) {
         if (const int manca = w->fontMetrics().horizontalAdvance(testo) - spazio;
             spazio >= 0 && !testo.isEmpty() && manca > kInchiostro)
             tagliati << QStringLiteral("%1: %2 (%3 px)").arg(Nome(w), testo).arg(manca);
+        QString righe;
+        if (const QSize manca = MancaAlleRighe(w, righe); manca.height() > kInchiostro || manca.width() > kInchiostro)
+            tagliati << QStringLiteral("%1: %2 (%3 x %4 px)")
+                            .arg(Nome(w), righe)
+                            .arg(qMax(manca.width(), 0))
+                            .arg(qMax(manca.height(), 0));
         if (auto* griglia = qobject_cast<QTableView*>(w); griglia && griglia->model()) {
             QHeaderView* testa = griglia->horizontalHeader();
             QFont grassetto = testa->font();
@@ -250,6 +280,7 @@ protected:
         registro.ImpostaFabbrica(QStringLiteral("frmPrvDeLiv"), [] { return new levels::frmPrvDeLiv; });
         registro.ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
         printing::RegistraFinestreStampaProgramma();
+        printing::RegistraSceltaStampa();
         // the demo company keeps sizes and colours: its polo shirt has level rows
         primo.menu.ImpostaParametro(QStringLiteral("Mag.GesTaglie"), QStringLiteral("S"));
         shell::globali().gsGesTaglie = QStringLiteral("S");
@@ -257,9 +288,14 @@ protected:
         stampanti.Predefinita(QStringLiteral("Ufficio"));
     }
     void TearDown() override {
+        // a print window takes the windows it owns along when it goes
+        QList<QPointer<QWidget>> stampa;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<printing::FrmCtrlEleStampa*>(w) || qobject_cast<printing::FrmSceltaStam*>(w))
-                delete w;
+                stampa << w;
+        for (const QPointer<QWidget>& w : stampa)
+            delete w.data();
+        printing::FrmCtrlEleStampa::ImpostaSceltaStampa(nullptr);
         ProvaFinestraRighe::TearDown();
         shell::ImpostaSchermo(nullptr);
     }
@@ -351,18 +387,65 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
             stampa = d;
     ASSERT_NE(stampa, nullptr);
     Verifica(stampa, QStringLiteral("FrmCtrlEleStampa"));
-    auto* scelta = new printing::FrmSceltaStam;
-    scelta->ogOpzSta = stampa->Opzioni().get();
-    ASSERT_TRUE(scelta->VisDecodOk());
-    scelta->show();
-    Verifica(scelta, QStringLiteral("FrmSceltaStam"));
-    // the PDF and e-mail parameters over the whole window
-    scelta->ComParIniPE->click();
-    PilotaFinestra::Attendi();
-    ASSERT_TRUE(scelta->PicPdfEmail->isVisible());
-    EXPECT_EQ(scelta->PicPdfEmail->geometry(), scelta->PicPdfEmail->parentWidget()->rect());
-    Verifica(scelta, QStringLiteral("FrmSceltaStam_PdfEmail"));
-    delete scelta;
+    pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+        auto& scelta = dynamic_cast<printing::FrmSceltaStam&>(d);
+        scelta.show(); // as its modal run shows it
+        Verifica(&scelta, QStringLiteral("FrmSceltaStam"));
+        // each destination's options
+        for (int destino = OpzioniStampa::Stampante; destino <= OpzioniStampa::Fissa; ++destino) {
+            if (!scelta.OptStampaSu[destino]->isEnabled())
+                continue;
+            scelta.OptStampaSu[destino]->click();
+            Verifica(&scelta, QStringLiteral("FrmSceltaStam_destinazione%1").arg(destino));
+        }
+        // a print to a file of a long path, and its saved options over the whole window
+        scelta.OptStampaSu[OpzioniStampa::File]->click();
+        pilota->Dialoghi().RispondiFile(
+            QStringLiteral("/home/ufficio/Documenti/Preventivi del 2026/lista dei preventivi aperti.txt"), 2);
+        scelta.ComOpz[2]->click();
+        scelta.ComSalOpz->click();
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(scelta.PicSalPar->isVisible());
+        EXPECT_EQ(scelta.PicSalPar->geometry(), scelta.PicSalPar->parentWidget()->rect());
+        Verifica(&scelta, QStringLiteral("FrmSceltaStam_SalvaOpzioni"));
+        scelta.PicSalPar->ComAnnulla->click();
+        // the PDF and e-mail parameters over the whole window, from the printer's options
+        scelta.OptStampaSu[OpzioniStampa::Stampante]->click();
+        scelta.ComParIniPE->click();
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(scelta.PicPdfEmail->isVisible());
+        EXPECT_EQ(scelta.PicPdfEmail->geometry(), scelta.PicPdfEmail->parentWidget()->rect());
+        Verifica(&scelta, QStringLiteral("FrmSceltaStam_PdfEmail"));
+        // to the screen, and the zoom of the preview its "Cambia" sets
+        scelta.OptStampaSu[OpzioniStampa::Video]->click();
+        pilota->Dialoghi().RispondiCon([&](QDialog& zoom) {
+            zoom.show();
+            Verifica(&zoom, QStringLiteral("frmVStaPar"));
+            zoom.hide();
+            return 0;
+        });
+        scelta.ComOpz[1]->click();
+        scelta.hide();
+        return 0;
+    });
+    stampa->comSceStam->click();
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    // "&STAMPA": the list on the screen's preview, left with its "Esci"
+    QTimer attesa;
+    bool anteprima = false;
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<printing::FrmVStampa*>(w); a && a->isVisible() && !anteprima) {
+                anteprima = true;
+                attesa.stop();
+                Verifica(a, QStringLiteral("FrmVStampa"));
+                a->ComEsci->click();
+            }
+    });
+    attesa.start(10);
+    stampa->CmdStampa->click();
+    attesa.stop();
+    EXPECT_TRUE(anteprima);
     delete stampa;
     lista->ButtonComando("Esci");
     PilotaFinestra::Attendi();

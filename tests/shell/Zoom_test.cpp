@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFrame>
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,6 +65,14 @@ public:
     }
 };
 
+// A panel of a class of its own, as the print choice window lays over itself.
+class PannelloDiProva : public QFrame {
+    Q_OBJECT
+
+public:
+    using QFrame::QFrame;
+};
+
 struct SchermoDiProva {
     explicit SchermoDiProva(QSize d, StatoBarraApplicazioni barra = {}) {
         ImpostaSchermo(std::make_unique<SchermoFinto>(d, 96.0, barra));
@@ -110,6 +119,25 @@ TEST(Zoom, ScalaGeometriaECaratteriDiCampiEtichetteEGriglia) {
     EXPECT_DOUBLE_EQ(f.etichetta->font().pointSizeF(), 12);
     EXPECT_DOUBLE_EQ(f.griglia->font().pointSizeF(), 12);
     EXPECT_DOUBLE_EQ(f.griglia->horizontalHeader()->font().pointSizeF(), testata * 1.5);
+}
+
+// A panel of a class of its own laid over the window: the controls it holds are scaled with the window only when it
+// says so, as a plain frame's are.
+TEST(Zoom, IlContenutoDiUnPannelloSegnatoSegueLoZoom) {
+    SchermoDiProva s({1600, 1200});
+    for (const bool segnato : {true, false}) {
+        SCOPED_TRACE(segnato ? "segnato" : "non segnato");
+        FinestraDiProva f;
+        auto* pannello = new PannelloDiProva(&f);
+        pannello->setGeometry(f.rect());
+        auto* didascalia = new QLabel(QStringLiteral("Righe vuote in basso per stampa fissa:"), pannello);
+        didascalia->setGeometry(10, 20, 100, 28);
+        if (segnato)
+            ZoomAncheNelContenuto(*pannello);
+        AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0));
+        EXPECT_EQ(pannello->geometry(), f.rect());
+        EXPECT_EQ(didascalia->geometry(), segnato ? QRect(15, 30, 150, 42) : QRect(10, 20, 100, 28));
+    }
 }
 
 TEST(Zoom, DueZoomNonSiSommano) {

@@ -13,6 +13,7 @@
 #include "Sorvegliante.h"
 #include "StatoProgramma.h"
 #include "TestiSenzaControlli.h"
+#include "TraduzioniQt.h"
 #include "frmMsgCom.h"
 
 namespace {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    // Qt's own texts in Italian, as the program's start-up loads them
+    CaricaTraduzioniQt();
     // The program's state for the whole run; the tests put it back with AzzeraStatoProgramma.
     ContestoProgramma contesto;
     // Windows are deleted, not closed: a close handler could ask a question no test answers any more.

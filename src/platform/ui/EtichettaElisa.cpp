@@ -14,6 +14,12 @@ bool EtichettaElisa::Elisa() const {
     return testoSemplice() && fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin();
 }
 
+QString EtichettaElisa::TestoMostrato() const {
+    if (!Elisa())
+        return text();
+    return fontMetrics().elidedText(text(), m_modo, contentsRect().width() - 2 * margin());
+}
+
 void EtichettaElisa::paintEvent(QPaintEvent* evento) {
     if (!Elisa()) {
         QLabel::paintEvent(evento);
@@ -22,9 +28,8 @@ void EtichettaElisa::paintEvent(QPaintEvent* evento) {
     QFrame::paintEvent(evento); // the frame only
     QPainter pittore(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString corto = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     style()->drawItemText(&pittore, area, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
-                          isEnabled(), corto, foregroundRole());
+                          isEnabled(), TestoMostrato(), foregroundRole());
 }
 
 bool EtichettaElisa::event(QEvent* evento) {

@@ -12,6 +12,10 @@ public:
 
     // True when the text does not fit and shows cut.
     bool Elisa() const;
+    // The text as the label draws it: cut with "…" where it does not fit, else whole.
+    QString TestoMostrato() const;
+    // Where the "…" goes: at the end (the default), or in the middle for a path, whose file name stays in sight.
+    void ImpostaElisione(Qt::TextElideMode modo) { m_modo = modo; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -19,4 +23,6 @@ protected:
 
 private:
     bool testoSemplice() const;
+
+    Qt::TextElideMode m_modo = Qt::ElideRight;
 };

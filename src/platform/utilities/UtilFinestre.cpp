@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,14 +21,53 @@ UtilFinestre& ggFinestre() {
 
 namespace {
 
+struct SchermoPerFinestre {
+    std::function<QRect()> areaDiLavoro;
+    std::function<QMargins()> cornice;
+};
+
+SchermoPerFinestre& schermoPerFinestre() {
+    static SchermoPerFinestre s;
+    return s;
+}
+
 QRect areaSchermo(const QWidget* finestra) {
+    if (schermoPerFinestre().areaDiLavoro)
+        return schermoPerFinestre().areaDiLavoro();
     QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void centraSu(QWidget* finestra, const QRect& area) {
-    QRect r = finestra->frameGeometry();
-    r.moveCenter(area.center());
+// What the window system draws around a window: its own frame once it has been shown, else the one the program's
+// screen names, else the frame of `modello` (a window shown with the same decorations), else none.
+QMargins cornice(const QWidget* finestra, const QWidget* modello) {
+    const auto margini = [](const QWidget* w) {
+        const QRect f = w->frameGeometry();
+        const QRect g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QMargins propria = margini(finestra);
+    if (!propria.isNull())
+        return propria;
+    if (schermoPerFinestre().cornice)
+        return schermoPerFinestre().cornice();
+    return modello ? margini(modello) : propria;
+}
+
+// The window with its frame centred over `sopra` and then moved, where it would stick out, back inside `lavoro`
+// (its top-left corner first when it is larger): the same place at every opening, whether its frame is known
+// yet or not, and never out of reach.
+void centraSu(QWidget* finestra, const QRect& sopra, const QRect& lavoro, const QMargins& margini) {
+    QRect r(QPoint(0, 0), finestra->size().grownBy(margini));
+    r.moveCenter(sopra.center());
+    if (r.right() > lavoro.right())
+        r.moveRight(lavoro.right());
+    if (r.bottom() > lavoro.bottom())
+        r.moveBottom(lavoro.bottom());
+    if (r.left() < lavoro.left())
+        r.moveLeft(lavoro.left());
+    if (r.top() < lavoro.top())
+        r.moveTop(lavoro.top());
     finestra->move(r.topLeft());
 }
 
@@ -39,11 +79,18 @@ void disponi(QWidget* finestra, int disposizione) {
     const QRect area = areaSchermo(finestra);
     switch (disposizione) {
     case Disposizione::CentroSchermo:
-        centraSu(finestra, area);
+        centraSu(finestra, area, area, cornice(finestra, QApplication::activeWindow()));
         break;
     case Disposizione::CentroAttiva: {
+        // Between a window's close and the next activation there may be no active window, or still the one just
+        // closed (this very one): a window placed before then stays where the user last saw it, one never placed
+        // goes to the screen's centre.
         QWidget* attivaOra = QApplication::activeWindow();
-        centraSu(finestra, attivaOra && attivaOra != finestra ? attivaOra->frameGeometry() : area);
+        if (attivaOra == finestra || (attivaOra && !attivaOra->isVisible()))
+            attivaOra = nullptr;
+        if (!attivaOra && finestra->testAttribute(Qt::WA_Moved))
+            break;
+        centraSu(finestra, attivaOra ? attivaOra->frameGeometry() : area, area, cornice(finestra, attivaOra));
         break;
     }
     case Disposizione::AltoSinistra:
@@ -55,6 +102,10 @@ void disponi(QWidget* finestra, int disposizione) {
 }
 
 } // namespace
+
+void ImpostaSchermoPerFinestre(std::function<QRect()> areaDiLavoro, std::function<QMargins()> cornice) {
+    schermoPerFinestre() = {std::move(areaDiLavoro), std::move(cornice)};
+}
 
 long UtilFinestre::MostraFinestra(QWidget* finestra, int disposizione, bool modale, bool attiva) const {
     if (!finestra)

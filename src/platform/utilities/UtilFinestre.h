@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class GestRecordset;
@@ -19,6 +22,12 @@ constexpr int CentroAttiva = 1;    // centred over the active window (the screen
 constexpr int Ingrandita = 2;      // maximised
 constexpr int AltoSinistra = 3;    // top-left corner of the screen's available area
 } // namespace Disposizione
+
+// The screen MostraFinestra places windows on: its work area and the frame the window manager draws around a
+// window. The program's screen (shell::ImpostaSchermo) names them, so that windows are placed on the screen every
+// other measure of the program reads; unnamed, the window's screen's available area, and the frame of the window
+// once shown or else of the active window.
+void ImpostaSchermoPerFinestre(std::function<QRect()> areaDiLavoro, std::function<QMargins()> cornice);
 
 // The suite's window and control helpers: showing and placing windows, closing holds, focus, coded lists and the
 // documents grid. One program-wide instance: ggFinestre(). Texts compare without regard to letter case.

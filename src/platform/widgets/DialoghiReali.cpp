@@ -84,15 +84,8 @@ public:
     }
 
     QString ScegliFile(const RichiestaFile& r) override {
-        QString iniziale = r.cartella;
-        if (!r.nome.isEmpty())
-            iniziale = iniziale.isEmpty() ? r.nome : iniziale + QLatin1Char('/') + r.nome;
-        QString filtro;
-        const QString scelto = r.salva ? QFileDialog::getSaveFileName(nullptr, r.titolo, iniziale, r.filtro, &filtro)
-                                       : QFileDialog::getOpenFileName(nullptr, r.titolo, iniziale, r.filtro, &filtro);
-        if (r.filtroScelto && !scelto.isEmpty())
-            *r.filtroScelto = static_cast<int>(r.filtro.split(QStringLiteral(";;")).indexOf(filtro)) + 1;
-        return scelto;
+        const std::unique_ptr<QFileDialog> finestra = CreaDialogoFile(r);
+        return EsitoDialogoFile(*finestra, finestra->exec(), r);
     }
 
     std::optional<QFont> ScegliFont(const QFont& iniziale) override {
@@ -127,6 +120,26 @@ std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QStri
     finestra->setLabelText(righe.join(QLatin1Char('\n')));
     finestra->setMaximumWidth(massima);
     return finestra;
+}
+
+std::unique_ptr<QFileDialog> CreaDialogoFile(const RichiestaFile& r) {
+    QString iniziale = r.cartella;
+    if (!r.nome.isEmpty())
+        iniziale = iniziale.isEmpty() ? r.nome : iniziale + QLatin1Char('/') + r.nome;
+    auto finestra = std::make_unique<QFileDialog>(nullptr, r.titolo, iniziale, r.filtro);
+    finestra->setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    finestra->setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return finestra;
+}
+
+QString EsitoDialogoFile(const QFileDialog& finestra, int risultato, const RichiestaFile& r) {
+    if (risultato != QDialog::Accepted)
+        return QString();
+    const QString scelto = finestra.selectedFiles().value(0);
+    if (r.filtroScelto && !scelto.isEmpty())
+        *r.filtroScelto =
+            static_cast<int>(r.filtro.split(QStringLiteral(";;")).indexOf(finestra.selectedNameFilter())) + 1;
+    return scelto;
 }
 
 void UsaDialoghiReali() {

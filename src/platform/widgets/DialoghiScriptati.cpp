@@ -1,6 +1,9 @@
 #include "DialoghiScriptati.h"
 
 #include <QDialog>
+#include <QFileDialog>
+
+#include "DialoghiReali.h"
 
 void DialoghiScriptati::Rispondi(int numero) {
     m_coda.push_back({numero, {}, {}, {}});
@@ -58,6 +61,12 @@ QString DialoghiScriptati::ScegliFile(const RichiestaFile& richiesta) {
     Risposta r;
     if (!prossima(r))
         return QString();
+    // An answer by action drives the file dialog the program itself shows, unrun, through its controls.
+    if (r.azione) {
+        const std::unique_ptr<QFileDialog> finestra = CreaDialogoFile(richiesta);
+        const int risultato = r.azione(*finestra);
+        return EsitoDialogoFile(*finestra, risultato, richiesta);
+    }
     if (richiesta.filtroScelto && r.numero > 0 && !r.testo.isEmpty())
         *richiesta.filtroScelto = r.numero;
     return r.testo;

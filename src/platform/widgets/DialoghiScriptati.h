@@ -26,6 +26,8 @@ public:
     // A file dialog's answer: the path and the filter entry left chosen (1 for the first).
     void RispondiFile(const QString& percorso, int filtro);
     void RispondiFont(std::optional<QFont> font);
+    // A modal window's answer, or a file dialog's: the action gets the program's own file dialog, unrun, and
+    // answers its result (QDialog::Accepted with the file selected in it).
     void RispondiCon(Azione azione);
 
     const QList<Mostrato>& mostrati() const { return m_mostrati; }
