@@ -17,6 +17,7 @@
 #include "CodiciTasti.h"
 #include "Dialoghi.h"
 #include "ModelloRighe.h"
+#include "Schermate.h"
 #include "ValiditaCampi.h"
 #include "FinestraRigheDiProva.h"
 #include "frmGestLivelli.h"
@@ -257,6 +258,16 @@ TEST_P(CambiTestataSulleRigheDigitate, UnListinoInAltraMonetaLasciaLeRigheNellaM
     EXPECT_GT(totale, 0);
     EXPECT_NEAR(totale * 100, std::round(totale * 100), 1e-6) << totale; // cents, the dollar's decimals
     EXPECT_NEAR(euro, std::round(totale * 1.085 * 100) / 100, 0.001) << totale << " " << euro;
+    const QString motore = NomeMotore(GetParam());
+    EXPECT_TRUE(SalvaSchermata(*righe, QStringLiteral("frmPrvDett_dollari_listino_euro_") + motore));
+    for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
+        righe->resize(dimensione);
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(SalvaSchermata(*righe, QStringLiteral("frmPrvDett_dollari_listino_euro_%1x%2_%3")
+                                               .arg(dimensione.width())
+                                               .arg(dimensione.height())
+                                               .arg(motore)));
+    }
     ChiudiRighe();
 }
 

@@ -15,6 +15,15 @@ bool CelleRighe::intero(int tipo) {
 }
 
 qint32 CelleRighe::testo(Colonna& colonna, const QString& t) {
+    // The column's last text first, unhashed: rows often repeat the one before (the unit, the VAT code, blanks).
+    if (!colonna.testi.empty()) {
+        const qint32 ultimo = colonna.testi.back();
+        if (ultimo != kNullo && m_testi[std::size_t(ultimo)] == t) {
+            ++colonna.testiLetti;
+            ++colonna.testiRipetuti;
+            return ultimo;
+        }
+    }
     const qint32 posizione = qint32(m_testi.size());
     if (colonna.raccoglie) {
         ++colonna.testiLetti;
