@@ -10,8 +10,25 @@ bool EtichettaElisa::testoSemplice() const {
            !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) && !text().contains(QLatin1Char('\n'));
 }
 
+// Where the text goes, as QLabel places it: inside the margin and, on the side it is aligned to, inside the indent,
+// which a framed label without one of its own takes as half an "x".
+QRect EtichettaElisa::areaTesto() const {
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int rientro = indent();
+    if (rientro < 0 && frameWidth() > 0)
+        rientro = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (rientro > 0) {
+        const Qt::Alignment allineamento = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (allineamento & Qt::AlignLeft)
+            area.setLeft(area.left() + rientro);
+        if (allineamento & Qt::AlignRight)
+            area.setRight(area.right() - rientro);
+    }
+    return area;
+}
+
 bool EtichettaElisa::Elisa() const {
-    return testoSemplice() && fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin();
+    return testoSemplice() && fontMetrics().horizontalAdvance(text()) > areaTesto().width();
 }
 
 void EtichettaElisa::paintEvent(QPaintEvent* evento) {
@@ -21,7 +38,7 @@ void EtichettaElisa::paintEvent(QPaintEvent* evento) {
     }
     QFrame::paintEvent(evento); // the frame only
     QPainter pittore(this);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect area = areaTesto();
     const QString corto = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     style()->drawItemText(&pittore, area, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
                           isEnabled(), corto, foregroundRole());

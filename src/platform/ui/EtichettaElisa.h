@@ -19,4 +19,5 @@ protected:
 
 private:
     bool testoSemplice() const;
+    QRect areaTesto() const;
 };
