@@ -95,6 +95,8 @@ private:
     QLabel* IntestazioneLivello(QWidget* striscia, int asse, int p, const QString& nome, int larghezza, int altezza);
     void CreaIntestazioni(const MisureCelle& misure);
     void CreaCelle(const MisureCelle& misure);
+    // The cells and their column headers as wide as the widest quantity shown needs, never narrower than designed.
+    void AdattaLarghezzaCelle();
     // A matrix key (key code and shift state as the key preview gives them): true when it moved the focus.
     bool Tasto(int tasto, int shift);
     void comSalva_Click();
@@ -123,6 +125,7 @@ private:
     QMap<int, QLabel*> m_lab;
     QMap<int, QLabel*> m_label1;
     QVector<QLineEdit*> m_celle; // by cell number, element 0 unused
+    int m_larghezzaCella = 0;    // the designed width of a cell at the window's zoom
     QMap<int, QString> m_txtPrec;
     QVector<QString> m_qtaPrec;
     QLabel* m_labLiv1 = nullptr;

@@ -17,6 +17,7 @@
 #include "Confronti.h"
 #include "FrameworkFinestre.h"
 #include "Globali.h"
+#include "LarghezzaTesti.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -133,6 +134,27 @@ void frmGestLivelli::CreaCelle(const MisureCelle& misure) {
         }
     foglio->adjustSize();
     m_area->setWidget(foglio);
+    m_larghezzaCella = misure.larghezza;
+    AdattaLarghezzaCelle();
+}
+
+// Every column takes the one width: the cells stay under their headers and the steps across stay even.
+void frmGestLivelli::AdattaLarghezzaCelle() {
+    int larghezza = m_larghezzaCella;
+    for (const QLineEdit* cella : std::as_const(m_celle))
+        if (cella)
+            larghezza = std::max(larghezza, LarghezzaTesti::Casella(*cella, cella->text()));
+    if (m_celle.size() < 2 || !m_celle[1] || m_celle[1]->width() == larghezza)
+        return;
+    for (QLineEdit* cella : std::as_const(m_celle))
+        if (cella)
+            cella->setFixedWidth(larghezza);
+    if (QWidget* strisciaOriz = m_areaOriz->widget()) {
+        for (QLabel* testa : strisciaOriz->findChildren<QLabel*>())
+            testa->setFixedWidth(larghezza);
+        strisciaOriz->adjustSize();
+    }
+    m_area->widget()->adjustSize();
 }
 
 int frmGestLivelli::IndiceCella(const QObject* oggetto) const {
@@ -251,6 +273,7 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     const bool cambiata = cella->text() != m_qtaPrec.value(indice);
     MostraMessaggio(QString());
     u.FormattaTestoControllo(cella, TipiCampo::Doppio, m_righe->ValoriLivelli().osNumDecQta);
+    AdattaLarghezzaCelle();
     const bool errore = ValiditaCampi::InErrore(cella);
     m_lab[DatoLivelli::QtaCella]->setText(errore ? QString() : cella->text());
     try {

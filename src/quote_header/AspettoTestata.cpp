@@ -71,6 +71,15 @@ const Linguetta kSchede[] = {
 
 // Rows of the pages: a field every 360 twips.
 constexpr double kRiga = 360;
+// The detail panel under the header's key fields holds the pages, the totals strip (two lines of a caption over its
+// figure) and the rows grid; the status bar lies under the panel.
+constexpr double kAltoDettaglio = 840;
+constexpr double kAltoTotali = 5220;
+constexpr double kRigaTotali = 540;
+constexpr double kAltezzaTotali = 2 * kRigaTotali + 30;
+constexpr double kSottoTotali = kAltoTotali + kAltezzaTotali + 45;
+constexpr double kAltezzaGriglia = 1335;
+constexpr double kAltezzaDettaglio = kSottoTotali + kAltezzaGriglia + 120;
 double Y(int riga) {
     return 60 + kRiga * riga;
 }
@@ -80,7 +89,7 @@ double Y(int riga) {
 void AspettoTestata::Costruisci(QWidget& finestra, QObject& filtroEventi) {
     m_finestra = &finestra;
     m_filtro = &filtroEventi;
-    finestra.resize(Twips::InPixel(11745), Twips::InPixel(8460));
+    finestra.resize(Twips::InPixel(11745), Twips::InPixel(kAltoDettaglio + kAltezzaDettaglio + 345));
     costruisciBarra();
     costruisciTestata();
     costruisciDettaglio();
@@ -114,7 +123,7 @@ bool AspettoTestata::InErrore(int indice) const {
 void AspettoTestata::costruisciDettaglio() {
     picDett = new QWidget(m_finestra);
     picDett->setObjectName(QStringLiteral("PicDett"));
-    Posiziona(picDett, 0, 840, 11715, 7275);
+    Posiziona(picDett, 0, kAltoDettaglio, 11715, kAltezzaDettaglio);
     costruisciPrincipale(picDett);
     costruisciPagine(picDett);
     costruisciTotali(picDett);
@@ -122,14 +131,14 @@ void AspettoTestata::costruisciDettaglio() {
     dbgDett->setObjectName(QStringLiteral("dbgDett"));
     dbgDett->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgDett->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Posiziona(dbgDett, 60, 5820, 11535, 1335);
+    Posiziona(dbgDett, 60, kSottoTotali, 11535, kAltezzaGriglia);
 }
 
 void AspettoTestata::costruisciBarraStato() {
     staMessaggi = new QStatusBar(m_finestra);
     staMessaggi->setObjectName(QStringLiteral("staMessaggi"));
     staMessaggi->setSizeGripEnabled(false);
-    Posiziona(staMessaggi, 0, 8115, 11745, 345);
+    Posiziona(staMessaggi, 0, kAltoDettaglio + kAltezzaDettaglio, 11745, 345);
     const std::pair<const char*, int> chiavi[] = {{"DescrCampo", 3}, {"Messaggio", 4}, {"Time", 0}, {"Date", 0}};
     for (const auto& [chiave, stiramento] : chiavi) {
         // one line each, as high as the bar: a text longer than its panel shows cut with "…", whole in its tooltip
@@ -572,20 +581,25 @@ void AspettoTestata::costruisciTotali(QWidget* area) {
     picTotPrz = new QFrame(area);
     picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
     static_cast<QFrame*>(picTotPrz)->setFrameShape(QFrame::StyledPanel);
-    Posiziona(picTotPrz, 60, 5220, 11535, 555);
-    // seven pairs side by side, the last the reference-currency total, hidden as designed and shown only for a quote
-    // in another currency: each pair takes a seventh of the strip, so that it never covers the document total
+    Posiziona(picTotPrz, 60, kAltoTotali, 11535, kAltezzaTotali);
+    // seven pairs, four to a line, the last the reference-currency total, hidden as designed and shown only for a
+    // quote in another currency: a quarter of the strip holds the largest total a quote stores (fourteen integer
+    // digits, the sign and the currency's decimals) whole, which a seventh would cut
     const std::pair<int, const char*> totali[] = {
         {130, "Totale Spese"}, {140, "Totale Merce"},     {278, "Ritenuta d'Acconto"}, {150, "Totale Imponibile"},
         {160, "Totale Iva"},   {170, "Totale Documento"}, {180, "Totale Mon. Rif."}};
-    double x = 60;
-    constexpr double larghezza = 1635;
+    constexpr int perRiga = 4;
+    constexpr double larghezza = (11535 - 120) / double(perRiga);
+    int posto = 0;
     for (const auto& [indice, testo] : totali) {
+        const double x = 60 + larghezza * (posto % perRiga);
+        const double y = 15 + kRigaTotali * (posto / perRiga);
+        ++posto;
         auto* didascalia = nuovaEtichetta(picTotPrz, QStringLiteral("label1_%1").arg(indice), QString::fromUtf8(testo),
-                                          x, 15, larghezza, 240);
+                                          x, y, larghezza, 240);
         didascalia->setAlignment(Qt::AlignCenter);
         auto* valore =
-            nuovaEtichetta(picTotPrz, QStringLiteral("lab_%1").arg(indice), QString(), x, 255, larghezza - 60, 270);
+            nuovaEtichetta(picTotPrz, QStringLiteral("lab_%1").arg(indice), QString(), x, y + 240, larghezza - 60, 270);
         valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valore->setFrameShape(QFrame::Panel);
         valore->setFrameShadow(QFrame::Sunken);
@@ -594,7 +608,6 @@ void AspettoTestata::costruisciTotali(QWidget* area) {
             didascalia->hide();
             valore->hide();
         }
-        x += larghezza;
     }
     nascosto(picTotPrz, CampoTestata::ImponRitAcc);
 }

@@ -8,6 +8,7 @@
 
 #include "AspettoTestata.h"
 #include "ControlliTestata.h"
+#include "Globali.h"
 #include "LegameTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
@@ -115,12 +116,19 @@ bool PiedeTestata::Memorizza() {
 // shown) is read as a number.
 void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
     const int decimali = this->decimali();
-    auto formatta = [this, decimali](int indice, QWidget* controllo) {
+    // A total of a quote shown shows its zero ("0,00"), stored blank or not; the withholding tax and its taxable
+    // amount show nothing for none, and a page that holds no quote shows no figures.
+    const PaginaSchedaTestata* scheda = m_con.pagina.Scheda();
+    const bool preventivo = scheda && scheda->StatoPagina() != StatoScheda::Ricerca;
+    auto formatta = [this, decimali, preventivo](int indice, QWidget* controllo, bool totale) {
         const QString mostrato = TestoDi(controllo);
         const auto tenuto = m_importiPiede.constFind(indice);
         const bool dalMotore = tenuto != m_importiPiede.constEnd() && tenuto->second == mostrato;
         const double valore = dalMotore ? tenuto->first : ggUtil().ValoreDouble(mostrato, true);
-        const QString testo = mostrato.trimmed().isEmpty() && !dalMotore ? QString() : ImportoPiede(valore, decimali);
+        const bool vuoto = mostrato.trimmed().isEmpty() && !dalMotore && !(totale && preventivo);
+        const QString testo = vuoto    ? QString()
+                              : totale ? ImportoTotale(valore, decimali)
+                                       : ImportoPiede(valore, decimali);
         ScriviTesto(controllo, testo);
         if (dalMotore) {
             m_importiPiede[indice].second = testo;
@@ -131,11 +139,11 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
     };
     if (!pbSoloImpRitAcc) {
         for (const auto& [indice, controllo] : totali())
-            formatta(indice, controllo);
+            formatta(indice, controllo, true);
         MostraTotMon();
     }
-    formatta(kImponRitAcc, m_c.imponRitAcc);
-    formatta(EtichettaTestata::RitAcc, m_c.ritAcc);
+    formatta(kImponRitAcc, m_c.imponRitAcc, false);
+    formatta(EtichettaTestata::RitAcc, m_c.ritAcc, false);
 }
 
 // The document total in the company currency, shown only for a quote in another currency.
@@ -151,7 +159,7 @@ void PiedeTestata::MostraTotMon() {
         m_c.totMonetaDitta->hide();
         return;
     }
-    m_c.totMonetaDitta->setText(ImportoDitta(*inDitta));
+    m_c.totMonetaDitta->setText(ImportoTotale(*inDitta, shell::globali().giNumDecMonDitta));
     m_c.didascaliaMonetaDitta->show();
     m_c.totMonetaDitta->show();
 }

@@ -234,6 +234,36 @@ TEST_F(CampiPaginaRigheProva, UnaCifraCalcolataTroppoGrandeRimandaAlNumeroDigita
     EXPECT_EQ(errato, campi.Campo("Importo"));
 }
 
+// A number past the integer digits its field holds is refused before the write: the quantity typed beyond its own
+// ten digits, and an amount worked out beyond its fourteen, named as the quantity typed; up to the last digit it
+// passes, either sign.
+TEST_F(CampiPaginaRigheProva, UnNumeroOltreLeCifreDelCampoEtroppoGrande) {
+    campi.Campo("Qta")->dDimensione = 10.3;
+    campi.Campo("Importo")->dDimensione = -14.2;
+    const struct {
+        const char* qta;
+        const char* importo;
+        const char* messaggio;
+    } casi[] = {
+        {"9.999.999.999,999", "99.999.999.999.999,99", ""},
+        {"-9.999.999.999", "-99.999.999.999.999,99", ""},
+        {"10.000.000.000", "1", "Il valore del campo Quantità è troppo grande"},
+        {"-10.000.000.000", "1", "Il valore del campo Quantità è troppo grande"},
+        {"1", "100.000.000.000.000", "Il valore del campo Quantità è troppo grande"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.qta + std::string(" ") + caso.importo);
+        scrivi({{"RigDet", "3"}, {"Articolo", "ART3"}});
+        campi.PresoFuoco("Qta");
+        box("Qta")->setText(caso.qta);
+        ASSERT_EQ(campi.Formatta("Qta", QString()), std::optional<bool>(true));
+        box("Importo")->setText(caso.importo);
+        CampoRiga* errato = nullptr;
+        EXPECT_EQ(campi.Controlla(errato), QString::fromUtf8(caso.messaggio));
+        EXPECT_EQ(errato, *caso.messaggio ? campi.Campo("Qta") : nullptr);
+    }
+}
+
 TEST_F(CampiPaginaRigheProva, UnNumeroSiModificaSenzaMascheraESiMostraConLaMaschera) {
     box("Qta")->setText("1.234,500");
     campi.PresoFuoco("Qta");

@@ -53,6 +53,31 @@ TEST(EtichettaElisa, UnPercorsoSiTagliaNelMezzo) {
     EXPECT_EQ(etichetta.TestoMostrato(), percorso);
 }
 
+// A framed label keeps half an "x" free on the side its text is aligned to: a figure that fills the frame to the
+// edge would lose its first digit there, so it counts as not fitting.
+TEST(EtichettaElisa, UnaCorniceTogliePostoAlTestoDalLatoDellAllineamento) {
+    const QString cifra = QStringLiteral("99.999.999.999.999,99");
+    struct Caso {
+        const char* nome;
+        Qt::Alignment allineamento;
+        int oltre; // pixels beyond the text's advance and the frame
+        bool elisa;
+    } const casi[] = {
+        {"a destra, senza posto per il rientro", Qt::AlignRight | Qt::AlignVCenter, 0, true},
+        {"a destra, con il rientro", Qt::AlignRight | Qt::AlignVCenter, 20, false},
+        {"al centro, senza rientro", Qt::AlignCenter, 0, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        EtichettaElisa etichetta(cifra);
+        etichetta.setFrameShape(QFrame::Panel);
+        etichetta.setAlignment(k.allineamento);
+        const int cornice = etichetta.frameWidth();
+        etichetta.resize(etichetta.fontMetrics().horizontalAdvance(cifra) + 2 * cornice + k.oltre, 20);
+        EXPECT_EQ(etichetta.Elisa(), k.elisa);
+    }
+}
+
 TEST(EtichettaElisa, IlSuggerimentoDaIlTestoIntero) {
     EtichettaElisa etichetta(kTesto);
     etichetta.resize(60, 20);

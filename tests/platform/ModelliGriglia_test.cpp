@@ -29,6 +29,16 @@ protected:
     const QString kBuona = QStringLiteral("SELECT Riga, 0 AS Errata FROM Righe");
 };
 
+// A number without a mask reads back as the number it is: written out in full with the decimal comma, never in
+// exponent form, however large (the Lire value of a large amount).
+TEST(TestoDiUnaCella, UnNumeroSenzaMascheraSiScrivePerIntero) {
+    const std::pair<QVariant, const char*> casi[] = {
+        {2.5, "2,5"}, {8e14, "800000000000000"}, {1.549016e17, "154901600000000000"}, {-8e13, "-80000000000000"}};
+    for (const auto& [valore, atteso] : casi)
+        EXPECT_EQ(ModelloRighe::TestoDi(valore, QString(), QString()), QString::fromLatin1(atteso))
+            << valore.toString().toStdString();
+}
+
 TEST_P(ModelliGriglia, LeRigheNonSiCaricanoAMeta) {
     ModelloRighe modello;
     modello.Carica(dbProva->db(), kBuona);

@@ -191,7 +191,8 @@ TEST_P(PiedeTestata, GliErroriDelMotoreLascianoIlPiedeComEra) {
     EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), documento);
 }
 
-// A quote without rows is no error: only its expenses make the footer.
+// A quote without rows is no error: only its expenses make the footer, and its goods show their zero with the
+// currency's decimals.
 TEST_P(PiedeTestata, UnPreventivoSenzaRigheHaSoloLeSpese) {
     Esegui(QStringLiteral("DELETE FROM QuotixDett WHERE Anno = 2024 AND NumRif = 20"));
     totals::scCalcPiedeFat m;
@@ -202,7 +203,7 @@ TEST_P(PiedeTestata, UnPreventivoSenzaRigheHaSoloLeSpese) {
     Mostra(*f, 20);
     f->lab(EtichettaTestata::TotMerce)->setText(QStringLiteral("999,00"));
     EXPECT_TRUE(f->AggPiede(false));
-    EXPECT_EQ(f->lab(EtichettaTestata::TotMerce)->text(), "");
+    EXPECT_EQ(f->lab(EtichettaTestata::TotMerce)->text(), "0,00");
     EXPECT_EQ(f->lab(EtichettaTestata::TotSpese)->text(), Piede(m.odTotSpese));
     EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), Piede(m.odTotFattura));
 }

@@ -37,7 +37,9 @@
 #include "OpzioniStampa.h"
 #include "Schermo.h"
 #include "Scorrimento.h"
+#include "SchermoDiProva.h"
 #include "StampantiDiProva.h"
+#include "TestiInteri.h"
 #include "frmGestLivelli.h"
 #include "PannelloPdfEmail.h"
 #include "frmPrvDeLiv.h"
@@ -45,21 +47,6 @@
 #include "frmSpeseDoc.h"
 
 namespace {
-
-// What a common window manager draws around a window, and a taskbar of 40 pixels at the bottom.
-const QMargins kCornice(4, 30, 4, 4);
-constexpr int kBarra = 40;
-
-void ImpostaSchermo(QSize dimensioni) {
-    shell::StatoBarraApplicazioni barra;
-    barra.bordo = 3;
-    barra.rettangolo = QRect(0, dimensioni.height() - kBarra, dimensioni.width(), kBarra);
-    shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(dimensioni, 96.0, barra, kCornice));
-}
-
-QString Nome(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
 
 // A panel opened over the whole of what holds it, laid out or painted over what lies beneath, which waits hidden
 // until it closes.
@@ -99,14 +86,6 @@ bool Ammessi(const QWidget* a, const QWidget* b) {
     return schedeSuCornice(a, b) || schedeSuCornice(b, a);
 }
 
-QList<QWidget*> Visibili(QWidget* contenitore) {
-    QList<QWidget*> figli;
-    for (QObject* o : contenitore->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisible())
-            figli << w;
-    return figli;
-}
-
 // Measures scaled by a zoom factor are rounded one by one: two neighbours may share a pixel or two.
 constexpr int kArrotondamento = 2;
 
@@ -118,7 +97,7 @@ bool Sovrapposti(const QRect& a, const QRect& b) {
 // The controls cut by the edge of what holds them, and the pairs of controls laid one over the other, as
 // "window/panel: control" texts.
 void Controlla(QWidget* contenitore, QStringList& tagliati, QStringList& sovrapposti) {
-    const QList<QWidget*> figli = Visibili(contenitore);
+    const QList<QWidget*> figli = FigliVisibili(contenitore);
     const QRect spazio =
         contenitore->rect().adjusted(-kArrotondamento, -kArrotondamento, kArrotondamento, kArrotondamento);
     for (int i = 0; i < figli.size(); ++i) {
@@ -128,143 +107,13 @@ void Controlla(QWidget* contenitore, QStringList& tagliati, QStringList& sovrapp
         const auto* figura = qobject_cast<const QLabel*>(w);
         if (!spazio.contains(w->geometry()) && contenitore->rect().intersects(w->geometry()) &&
             !(figura && !figura->pixmap().isNull()))
-            tagliati << Nome(contenitore) + QStringLiteral(": ") + Nome(w);
+            tagliati << NomeControllo(contenitore) + QStringLiteral(": ") + NomeControllo(w);
         for (int j = i + 1; j < figli.size(); ++j)
             if (!Ammessi(w, figli[j]) && Sovrapposti(w->geometry(), figli[j]->geometry()))
-                sovrapposti << Nome(contenitore) + QStringLiteral(": ") + Nome(w) + QStringLiteral(" / ") +
-                                   Nome(figli[j]);
+                sovrapposti << NomeControllo(contenitore) + QStringLiteral(": ") + NomeControllo(w) +
+                                   QStringLiteral(" / ") + NomeControllo(figli[j]);
         if (Contenitore(w))
             Controlla(w, tagliati, sovrapposti);
-    }
-}
-
-// A text's advance ends with the last glyph's side bearing: one pixel past the room leaves the ink whole.
-constexpr int kInchiostro = 1;
-
-// A caption without its mnemonic marks, as the control draws it.
-QString Mostrato(const QString& testo) {
-    QString t = testo;
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return t;
-}
-
-// The room a control gives its text, and the text, for the controls that show one; -1 for the others. A label
-// that shortens a long value with "…" on purpose shows it whole in its tooltip.
-int SpazioTesto(const QWidget* w, QString& testo) {
-    QStyle* stile = w->style();
-    if (dynamic_cast<const EtichettaElisa*>(w))
-        return -1;
-    if (const auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->wordWrap() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()) ||
-            l->text().contains(QLatin1Char('\n')))
-            return -1; // lines measured one over the other (MancaAlleRighe)
-        testo = l->text();
-        const int rientro = l->indent() >= 0      ? l->indent()
-                            : l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                                  : 0;
-        return l->contentsRect().width() - 2 * l->margin() - rientro;
-    }
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        testo = Mostrato(b->text());
-        QStyleOptionButton opzioni;
-        opzioni.initFrom(b);
-        opzioni.text = b->text();
-        if (qobject_cast<const QCheckBox*>(w))
-            return stile->subElementRect(QStyle::SE_CheckBoxContents, &opzioni, w).width();
-        if (qobject_cast<const QRadioButton*>(w))
-            return stile->subElementRect(QStyle::SE_RadioButtonContents, &opzioni, w).width();
-        if (qobject_cast<const QPushButton*>(w)) {
-            const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-            return stile->subElementRect(QStyle::SE_PushButtonContents, &opzioni, w).width() - icona;
-        }
-        return -1;
-    }
-    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
-        if (g->title().isEmpty())
-            return -1;
-        testo = Mostrato(g->title()).trimmed(); // spaces after a title are no ink
-        QStyleOptionGroupBox opzioni;
-        opzioni.initFrom(g);
-        opzioni.text = g->title();
-        opzioni.lineWidth = 1;
-        opzioni.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        opzioni.textAlignment = g->alignment();
-        const QRect etichetta = stile->subControlRect(QStyle::CC_GroupBox, &opzioni, QStyle::SC_GroupBoxLabel, w);
-        return g->rect().intersected(etichetta).width();
-    }
-    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
-        if (e->echoMode() != QLineEdit::Normal)
-            return -1;
-        testo = e->text();
-        QStyleOptionFrame opzioni;
-        opzioni.initFrom(e);
-        opzioni.lineWidth = e->hasFrame() ? stile->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, w) : 0;
-        const QMargins margini = e->textMargins();
-        constexpr int kMargineInterno = 2; // the box's own space either side of its text
-        return stile->subElementRect(QStyle::SE_LineEditContents, &opzioni, w).width() - margini.left() -
-               margini.right() - 2 * kMargineInterno;
-    }
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-        testo = c->currentText();
-        QStyleOptionComboBox opzioni;
-        opzioni.initFrom(c);
-        opzioni.editable = c->isEditable();
-        opzioni.frame = c->hasFrame();
-        opzioni.currentText = testo;
-        return stile->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, w).width();
-    }
-    return -1;
-}
-
-// How much a plain label's text lacks of its height (its lines, word-wrapped, one over the other) or, on more
-// lines, of its width (a word or a line longer than the label); the text in `testo`. 0 for whatever else shows a
-// text.
-QSize MancaAlleRighe(const QWidget* w, QString& testo) {
-    const auto* l = qobject_cast<const QLabel*>(w);
-    if (!l || l->text().isEmpty() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()) ||
-        dynamic_cast<const EtichettaElisa*>(w))
-        return {};
-    testo = l->text();
-    const QRect spazio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const int flag = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect occorre = l->fontMetrics().boundingRect(spazio, flag, testo);
-    const bool righe = l->wordWrap() || testo.contains(QLatin1Char('\n'));
-    return {righe ? occorre.width() - spazio.width() : 0, occorre.height() - spazio.height()};
-}
-
-// The captions and values shown cut, as "control: text" texts: every control of the window that shows a text,
-// every caption's lines in its height, and every caption of its grids, in bold as the selected row's column
-// draws it.
-void TestiInteri(QWidget* contenitore, QStringList& tagliati) {
-    for (QWidget* w : Visibili(contenitore)) {
-        QString testo;
-        const int spazio = SpazioTesto(w, testo);
-        if (const int manca = w->fontMetrics().horizontalAdvance(testo) - spazio;
-            spazio >= 0 && !testo.isEmpty() && manca > kInchiostro)
-            tagliati << QStringLiteral("%1: %2 (%3 px)").arg(Nome(w), testo).arg(manca);
-        QString righe;
-        if (const QSize manca = MancaAlleRighe(w, righe); manca.height() > kInchiostro || manca.width() > kInchiostro)
-            tagliati << QStringLiteral("%1: %2 (%3 x %4 px)")
-                            .arg(Nome(w), righe)
-                            .arg(qMax(manca.width(), 0))
-                            .arg(qMax(manca.height(), 0));
-        if (auto* griglia = qobject_cast<QTableView*>(w); griglia && griglia->model()) {
-            QHeaderView* testa = griglia->horizontalHeader();
-            QFont grassetto = testa->font();
-            grassetto.setBold(true);
-            const int margine = testa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testa);
-            for (int c = 0; c < griglia->model()->columnCount(); ++c) {
-                const QString titolo = griglia->model()->headerData(c, Qt::Horizontal).toString();
-                const int manca =
-                    QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * margine - testa->sectionSize(c);
-                if (!griglia->isColumnHidden(c) && testa->isVisible() && manca > 0)
-                    tagliati << QStringLiteral("%1: %2 (%3 px)").arg(Nome(griglia), titolo).arg(manca);
-            }
-        }
-        if (!qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QToolBar*>(w))
-            TestiInteri(w, tagliati);
     }
 }
 
@@ -305,7 +154,7 @@ protected:
         ASSERT_NE(finestra, nullptr) << nome.toStdString();
         PilotaFinestra::Attendi();
         const QRect area = shell::schermo().AreaDiLavoro();
-        const QRect occupata(finestra->pos(), finestra->size().grownBy(kCornice));
+        const QRect occupata(finestra->pos(), finestra->size().grownBy(kCorniceDiProva));
         EXPECT_LE(occupata.width(), area.width()) << nome.toStdString();
         EXPECT_LE(occupata.height(), area.height()) << nome.toStdString();
         if (finestra->testAttribute(Qt::WA_Moved)) {
@@ -317,13 +166,13 @@ protected:
             EXPECT_EQ(area->geometry(), finestra->rect()) << nome.toStdString();
             Controlla(area->widget(), tagliati, sovrapposti);
             QStringList irraggiungibili;
-            for (QWidget* w : Visibili(area->widget())) {
+            for (QWidget* w : FigliVisibili(area->widget())) {
                 const QPoint centro = w->geometry().center();
                 area->ensureVisible(centro.x(), centro.y(), w->width() / 2 + 1, w->height() / 2 + 1);
                 const QRect vista = area->viewport()->rect();
                 const QRect posto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
                 if (!vista.contains(posto) && !(posto.width() > vista.width() || posto.height() > vista.height()))
-                    irraggiungibili << Nome(w);
+                    irraggiungibili << NomeControllo(w);
             }
             EXPECT_TRUE(irraggiungibili.isEmpty())
                 << nome.toStdString() << " irraggiungibili: " << irraggiungibili.join(", ").toStdString();
@@ -354,7 +203,7 @@ protected:
 };
 
 void FinestreSulloSchermo::Percorso(QSize dimensioni) {
-    ImpostaSchermo(dimensioni);
+    ImpostaSchermoDiProva(dimensioni);
     // the header, and the quote list its "Lista" opens
     ASSERT_NE(Testata(6), nullptr);
     Verifica(testata, QStringLiteral("frmPrvTest"));

@@ -406,9 +406,11 @@ TEST_F(LegameRigaCampiTest, UnaCifraCambiataSiScriveNeiDecimaliDellaQuota) {
         {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10,0", 10.0, "10,0", "10,0000"},
         {Campo::TotaleRiga, &RigaPreventivo::importo, "1", 1234567.891, "1.234.567,89", "1.234.567,89"},
         {Campo::TotaleRiga, &RigaPreventivo::importo, "1", std::nullopt, "", ""},
-        // packs and commissions are bare numbers, whatever the quote's decimals
-        {Campo::Colli, &RigaPreventivo::colli, "2", 1.5, "1.5", "1.5"},
+        // packs and commissions are bare numbers, whatever the quote's decimals, with the decimal comma and
+        // written out in full, never in exponent form
+        {Campo::Colli, &RigaPreventivo::colli, "2", 1.5, "1,5", "1,5"},
         {Campo::Colli, &RigaPreventivo::colli, "2", 1234.0, "1234", "1234"},
+        {Campo::Colli, &RigaPreventivo::colli, "2", 1e11, "100000000000", "100000000000"},
         {Campo::Colli, &RigaPreventivo::colli, "3", std::nullopt, "", ""},
         {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 6.0, "6", "6"},
         {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 0.125, "0,125", "0,125"},

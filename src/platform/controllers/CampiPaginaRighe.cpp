@@ -1,6 +1,8 @@
 #include "CampiPaginaRighe.h"
 
 #include <QLineEdit>
+#include <cmath>
+#include <optional>
 
 #include "LimiteCaratteri.h"
 #include "LunghezzaColonne.h"
@@ -105,6 +107,20 @@ void CampiPaginaRighe::ApplicaModo(bool solaLettura, bool chiaviBloccate) {
 
 // ---- check ----------------------------------------------------------------------------------------------
 
+namespace {
+
+// A number past the integer digits its field holds ("-14.2": fourteen): the table would refuse it, or keep it
+// rounded beyond what the box shows. A field without digits given holds any.
+bool OltreLeCifre(const CampoRiga& c) {
+    const int cifre = static_cast<int>(std::trunc(std::fabs(c.dDimensione)));
+    if (!c.Numerico() || cifre <= 0 || cifre > 18)
+        return false;
+    const std::optional<double> numero = UtilGenerali::LeggiNumero(c.Testo().trimmed());
+    return numero && std::fabs(*numero) >= std::pow(10.0, cifre);
+}
+
+} // namespace
+
 QString CampiPaginaRighe::Controlla(CampoRiga*& errato) const {
     errato = nullptr;
     for (const auto& c : m_campi) {
@@ -121,7 +137,10 @@ QString CampiPaginaRighe::Controlla(CampoRiga*& errato) const {
             errato = c.get();
             return lungo;
         }
-        if (c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
+        const bool nonValido =
+            c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0;
+        const bool troppoGrande = !nonValido && OltreLeCifre(*c);
+        if (nonValido || troppoGrande) {
             errato = c.get();
             // a figure the window worked out (no red box of the user's) comes from the number typed last: that
             // box is the one named, and the one the user must mend
@@ -133,6 +152,8 @@ QString CampiPaginaRighe::Controlla(CampoRiga*& errato) const {
                 errato = digitato;
                 return QStringLiteral("Il valore del campo %1 è troppo grande").arg(digitato->Descrizione());
             }
+            if (troppoGrande)
+                return QStringLiteral("Il valore del campo %1 è troppo grande").arg(c->Descrizione());
             return QStringLiteral("Il campo %1 non contiene un numero valido").arg(c->Descrizione());
         }
     }

@@ -306,7 +306,8 @@ QString ModelloRighe::TestoDi(const QVariant& v, const QString& mascheraNumeri, 
     if (Numerico(v)) {
         if (!mascheraNumeri.isEmpty())
             return ggUtil().FormattaValore(v, mascheraNumeri);
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        // written out in full: a figure in exponent form reads back as no number
+        return UtilGenerali::TestoNumero(v.toDouble());
     }
     const QString t = v.toString();
     if (tipo == QMetaType::QString && (t.size() == 10 || t.size() == 19) && t.at(4) == QLatin1Char('-')) {

@@ -23,6 +23,7 @@ protected:
 
 private:
     bool testoSemplice() const;
+    QRect areaTesto() const;
 
     Qt::TextElideMode m_modo = Qt::ElideRight;
 };

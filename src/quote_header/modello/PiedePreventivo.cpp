@@ -44,6 +44,11 @@ QString ImportoPiede(double valore, int decimali) {
                                    QStringLiteral("0"));
 }
 
+QString ImportoTotale(double valore, int decimali) {
+    return ggUtil().MascheraNumero(valore, decimali, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                   QStringLiteral("0"));
+}
+
 QString ImportoDitta(const QVariant& valore) {
     // a number, or a text as the database gives it (decimal point, no thousands)
     bool numero = false;

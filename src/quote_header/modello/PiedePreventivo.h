@@ -27,8 +27,10 @@ struct PiedePreventivo {
 // without rows is no error.
 PiedePreventivo CalcolaPiede(int anno, long numero, double percRitAcc);
 
-// A footer amount as the header shows it: grouped, with exactly `decimali` decimals.
+// A footer amount as the header shows it: grouped, with exactly `decimali` decimals; zero shows nothing.
 QString ImportoPiede(double valore, int decimali);
+// A footer total as the header shows it: grouped, with exactly `decimali` decimals, zero too ("0,00").
+QString ImportoTotale(double valore, int decimali);
 // An amount of the company currency as the header shows it: grouped, with that currency's decimals; a value read
 // from the database (number or text with a decimal point). Null or no number gives an empty text.
 QString ImportoDitta(const QVariant& valore);

@@ -74,10 +74,6 @@ const std::tuple<int, QString RigaPreventivo::*, int, QString RigaPreventivo::*>
     {Campo::NotaSopra, &RigaPreventivo::notaSopra, Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
 };
 
-QString TestoNumero(double valore) {
-    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 double Numero(const QWidget* controllo) {
     return UtilGenerali::LeggiNumero(UtilGenerali::TestoControllo(controllo)).value_or(0.0);
 }
@@ -301,7 +297,7 @@ void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreve
     }
     // The total discount worked out shows its percentage, and its reason when it is no discount.
     if (ricalcolati.scontoTotale) {
-        m_ui.lab.value(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
+        m_ui.lab.value(Dato::ScontoTotPerc)->setText(UtilGenerali::TestoNumero(riga.sconti.percentuale));
         if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
             m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
         MostraValidita(riga.validita, CampoRigaPreventivo::ScontoTotale);
@@ -318,8 +314,8 @@ void LegameRigaCampi::MostraValoriValuta(const std::optional<double>& totale) co
     util::ConvertiValuta(totale ? QVariant(*totale) : QVariant(QString()), QVariant(c.osCambio), c.osMonOper,
                          QVariant(c.osMoneta), valori, true, true, true, QVariant(), QVariant(), QVariant(), false,
                          false, QStringLiteral("E"), QStringLiteral("E"));
-    m_ui.lab.value(Dato::ValLire)->setText(TestoNumero(valori.lire));
-    m_ui.lab.value(Dato::ValEuro)->setText(TestoNumero(valori.euro));
+    m_ui.lab.value(Dato::ValLire)->setText(UtilGenerali::TestoNumero(valori.lire));
+    m_ui.lab.value(Dato::ValEuro)->setText(UtilGenerali::TestoNumero(valori.euro));
 }
 
 std::optional<QVariant> LegameRigaCampi::ValoreDaScrivere(const QString& nomeCampo) const {

@@ -15,7 +15,7 @@ QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra
     const UtilGenerali& u = ggUtil();
     switch (campo) {
     case CampoRigaPreventivo::Colli:
-        return QVariant(*cifra).toString();
+        return UtilGenerali::TestoNumero(*cifra); // written out in full, never in exponent form
     case CampoRigaPreventivo::FattoreConv:
     case CampoRigaPreventivo::Provvigione1:
     case CampoRigaPreventivo::Provvigione2:
