@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -249,6 +250,21 @@ protected:
         return g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : dbProva->db();
     }
     // "RigDet:Articolo:Qta" of each row of the quote in a table, in row order.
+    // Every column of every row of quote 2024/`numero` in `tabella`, in row order, as "column=value" texts.
+    QStringList Tutto(const QString& tabella, int numero) {
+        QSqlQuery q(Db());
+        q.exec(QStringLiteral("SELECT * FROM %1 WHERE Anno = 2024 AND NumRif = %2 ORDER BY 3, 4")
+                   .arg(tabella)
+                   .arg(numero));
+        QStringList r;
+        while (q.next()) {
+            QStringList campi;
+            for (int i = 0; i < q.record().count(); ++i)
+                campi << q.record().fieldName(i).toLower() + QLatin1Char('=') + q.value(i).toString();
+            r << campi.join(QLatin1Char(';'));
+        }
+        return r;
+    }
     QStringList Righe(const QString& tabella, int numero = 1) {
         QSqlQuery q(Db());
         q.prepare(QStringLiteral("SELECT RigDet, Articolo, Qta FROM ") + tabella +

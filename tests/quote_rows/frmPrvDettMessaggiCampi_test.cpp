@@ -32,18 +32,7 @@ protected:
             Scatta(righe);
     }
     // Every column of every row of quote 2024/6 in the working table, in row order.
-    QStringList Tutto() {
-        QSqlQuery q(Db());
-        q.exec(QStringLiteral("SELECT * FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6 ORDER BY RigDet"));
-        QStringList r;
-        while (q.next()) {
-            QStringList campi;
-            for (int i = 0; i < q.record().count(); ++i)
-                campi << q.record().fieldName(i).toLower() + QLatin1Char('=') + q.value(i).toString();
-            r << campi.join(QLatin1Char(';'));
-        }
-        return r;
-    }
+    QStringList Tutto() { return ProvaFinestraRighe::Tutto(QStringLiteral("QuotixDettApp"), 6); }
     // The stored note above the row at `rigDet`.
     QString NotaSopra(int rigDet) {
         QSqlQuery q(Db());

@@ -33,21 +33,6 @@ protected:
         if (righe)
             Scatta(righe);
     }
-    // Every column of every row of the quote in `tabella`, in row order.
-    QStringList Tutto(const QString& tabella, int numero) {
-        QSqlQuery q(Db());
-        q.exec(QStringLiteral("SELECT * FROM %1 WHERE Anno = 2024 AND NumRif = %2 ORDER BY 3, 4")
-                   .arg(tabella)
-                   .arg(numero));
-        QStringList r;
-        while (q.next()) {
-            QStringList campi;
-            for (int i = 0; i < q.record().count(); ++i)
-                campi << q.record().fieldName(i).toLower() + QLatin1Char('=') + q.value(i).toString();
-            r << campi.join(QLatin1Char(';'));
-        }
-        return r;
-    }
     // Pictures of the rows window as it stands, then at 1600x1000 and 1280x800.
     void FotografaRighe(const QString& nome) {
         FotografaAlleMisure(*righe, nome, NomeMotore(GetParam()), {righe->size(), QSize(1600, 1000), QSize(1280, 800)});

@@ -85,17 +85,8 @@ protected:
         ASSERT_EQ(AvvisiTenuti(), 1);
     }
     void Fotografie(QWidget& finestra, const QString& nome) {
-        QWidget* guidata = pilota->finestra();
-        pilota->Usa(&finestra);
-        const QSize prima = finestra.size();
-        EXPECT_FALSE(pilota->Fotografa(nome).isEmpty());
-        for (const QSize s : {QSize(1600, 1000), QSize(1280, 800)}) {
-            finestra.resize(s);
-            PilotaFinestra::Attendi();
-            EXPECT_FALSE(pilota->Fotografa(nome + QStringLiteral("-%1x%2").arg(s.width()).arg(s.height())).isEmpty());
-        }
-        finestra.resize(prima);
-        pilota->Usa(guidata);
+        FotografaAlleMisure(finestra, nome, NomeMotore(GetParam()),
+                            {finestra.size(), QSize(1600, 1000), QSize(1280, 800)});
     }
 
     bool fermato = false;

@@ -20,7 +20,8 @@ QList<QWidget*> FigliVisibili(QWidget* contenitore);
 int SpazioTesto(const QWidget* w, QString& testo, bool ancheElise = false);
 
 // The captions and values shown cut, as "control: text (n px)" texts: every control inside `contenitore` that shows
-// a text, every caption's lines in its height, and every caption of its grids, in bold as the selected row's column draws it.
+// a text, every caption's lines in its height, and every caption of its grids, in bold as the selected row's column
+// draws it.
 void TestiInteri(QWidget* contenitore, QStringList& tagliati);
 
 // "control: text (n px)" when the figure or caption of `w` (a label, shortened ones included, or a box) shows cut;

@@ -113,7 +113,8 @@ namespace {
 // rounded beyond what the box shows. A field without digits given holds any.
 bool OltreLeCifre(const CampoRiga& c) {
     const int cifre = static_cast<int>(std::trunc(std::fabs(c.dDimensione)));
-    if (!c.Numerico() || cifre <= 0 || cifre > 18)
+    // only a decimal field's size reads as digits and decimals: a whole number's (the packs) is its column's
+    if (c.iTipo != CampoRiga::TipoDecimale || cifre <= 0 || cifre > 18)
         return false;
     const std::optional<double> numero = UtilGenerali::LeggiNumero(c.Testo().trimmed());
     return numero && std::fabs(*numero) >= std::pow(10.0, cifre);
