@@ -15,6 +15,7 @@
 #include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "Descrizione.h"
+#include "Didascalie.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "LarghezzaTesti.h"
@@ -62,10 +63,7 @@ public:
 
     // The caption a box is named by in messages: its label without the colon.
     void Titolo(int indice, const QString& testo) {
-        QString titolo = testo.trimmed();
-        if (titolo.endsWith(QLatin1Char(':')))
-            titolo.chop(1);
-        m_finestra.m_titoliCriteri.insert(indice, titolo);
+        m_finestra.m_titoliCriteri.insert(indice, DidascaliaDiTesto(testo));
     }
 
     // A range: label, lower box, "a:", upper box. The upper box is named by the range's label with "a" for "da".

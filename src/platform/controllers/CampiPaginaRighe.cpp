@@ -15,7 +15,7 @@ CampoRiga& CampiPaginaRighe::Registra(std::unique_ptr<CampoRiga> campo, const Ca
     if (!campo->Numerico() && !campo->Composto()) {
         const int registrata = campo->dDimensione > 0 ? int(campo->dDimensione) : 0;
         const int colonna = caratteri ? caratteri(campo->Colonne().value(0)) : 0;
-        campo->iCaratteri = registrata > 0 && colonna > 0 ? qMin(registrata, colonna) : qMax(registrata, colonna);
+        campo->iCaratteri = LunghezzaColonne::LimitePiuStretto(registrata, colonna);
         if (campo->iCaratteri > 0)
             LimitaCaratteri(campo->Controllo(), campo->iCaratteri);
     }

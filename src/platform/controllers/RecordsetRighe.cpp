@@ -249,9 +249,8 @@ void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia
         }
         for (std::size_t k = scritture.size() - std::size_t(colonne.size()); k < scritture.size(); ++k) {
             const auto& [colonna, dato] = scritture[k];
-            const int colonnaMax = LunghezzaColonne::Massimo(m_tabella, colonna);
-            const int campoMax = c.Composto() ? 0 : c.iCaratteri;
-            const int limite = colonnaMax > 0 && campoMax > 0 ? qMin(colonnaMax, campoMax) : qMax(colonnaMax, campoMax);
+            const int limite = LunghezzaColonne::LimitePiuStretto(LunghezzaColonne::Massimo(m_tabella, colonna),
+                                                                  c.Composto() ? 0 : c.iCaratteri);
             if (const QString lungo = LunghezzaColonne::Eccedenza(c.Descrizione(), dato, limite); !lungo.isEmpty())
                 throw ErroreEsecuzione(LunghezzaColonne::TestoTroppoLungo, lungo, QStringLiteral("GestPaginaRighe"));
         }

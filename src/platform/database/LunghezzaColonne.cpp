@@ -9,6 +9,10 @@ int Massimo(const QString& tabella, const QString& colonna) {
     return campo ? campo->Caratteri() : 0;
 }
 
+int LimitePiuStretto(int a, int b) {
+    return a > 0 && b > 0 ? qMin(a, b) : qMax(a, b);
+}
+
 QString Eccedenza(const QString& campo, const QVariant& valore, int massimo) {
     if (massimo <= 0 || valore.typeId() != QMetaType::QString)
         return QString();

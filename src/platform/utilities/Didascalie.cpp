@@ -3,8 +3,12 @@
 #include "UtilGenerali.h"
 
 QString DidascaliaEtichetta(const QWidget* etichetta) {
-    QString testo = UtilGenerali::TestoControllo(etichetta).trimmed();
-    if (testo.endsWith(QLatin1Char(':')))
-        testo.chop(1);
-    return testo.trimmed();
+    return DidascaliaDiTesto(UtilGenerali::TestoControllo(etichetta));
+}
+
+QString DidascaliaDiTesto(const QString& testo) {
+    QString didascalia = testo.trimmed();
+    if (didascalia.endsWith(QLatin1Char(':')))
+        didascalia.chop(1);
+    return didascalia.trimmed();
 }
