@@ -138,3 +138,10 @@ void Confronto::Pubblica(benchmark::State& stato, const std::string& nome) const
     stato.counters["rapporto" + suffisso] = m_migliorMisura / m_migliorRiferimento;
     stato.counters["rapporto_medio" + suffisso] = m_misura / m_riferimento;
 }
+
+void Confronto::PubblicaTempi(benchmark::State& stato, const std::string& nome) const {
+    if (m_volteMisura == 0)
+        return;
+    stato.counters[nome + "_migliore_ms"] = m_migliorMisura * 1000;
+    stato.counters[nome + "_media_ms"] = m_misura / m_volteMisura * 1000;
+}

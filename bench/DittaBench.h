@@ -52,10 +52,16 @@ void RegistraSuMotori(const char* nome, void (*corpo)(benchmark::State&, MotoreB
 // least disturbed by other work on the machine) and "rapporto_medio" (total over total).
 class Confronto {
 public:
-    template <typename F> void Misura(F&& f) { aggiungi(secondi(f), m_misura, m_migliorMisura); }
+    template <typename F> void Misura(F&& f) {
+        aggiungi(secondi(f), m_misura, m_migliorMisura);
+        ++m_volteMisura;
+    }
     template <typename F> void Riferimento(F&& f) { aggiungi(secondi(f), m_riferimento, m_migliorRiferimento); }
     // `nome`, when given, is added to the counters' names ("rapporto_apertura").
     void Pubblica(benchmark::State& stato, const std::string& nome = std::string()) const;
+    // The measured side's own times: "<nome>_migliore_ms" (the best run) and "<nome>_media_ms" (the mean of the
+    // runs, which counts the slow ones a user meets as well).
+    void PubblicaTempi(benchmark::State& stato, const std::string& nome) const;
 
 private:
     template <typename F> static double secondi(F& f) {
@@ -70,6 +76,7 @@ private:
     }
 
     double m_misura = 0, m_riferimento = 0;
+    int m_volteMisura = 0;
     double m_migliorMisura = std::numeric_limits<double>::max();
     double m_migliorRiferimento = std::numeric_limits<double>::max();
 };

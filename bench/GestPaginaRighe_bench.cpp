@@ -5,7 +5,9 @@
 //   grid's query straight through the engine's library (LetturaNativa: SQLite's C API, libpq) into the values the
 //   grid holds. Counters "rapporto" (best over best, this run; goal at most 2), "memoria_su_dati" (the memory the
 //   open window adds over the bytes of the rows it shows; goal at most 10) and "memoria_restante_MB" (what stays
-//   once the window has closed; goal near 0).
+//   once the window has closed; goal near 0); "apertura_media_ms" beside "apertura_migliore_ms", the mean and the
+//   best of the opens. Between two opens, autovacuum's pass over the emptied working tables (PostgreSQL), as a user
+//   meets it when the next open comes a minute after the close.
 // - BM_SalvaECancella: a new row typed and saved after the last one, and the last row deleted, on 20,000 rows
 //   against the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost
 //   does not grow with the quote).
@@ -285,6 +287,12 @@ public:
         esegui(Db(), QStringLiteral("DELETE FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1"));
         esegui(Db(), QStringLiteral("DELETE FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 1"));
     }
+    // What the server's autovacuum does to the working tables a close has emptied: their dead rows go, and the
+    // statistics count the empty tables.
+    void Autovacuum() {
+        if (m_ditta.motore() == MotoreBench::PostgreSQL)
+            esegui(Db(), QStringLiteral("VACUUM ANALYZE QuotixDettApp, QuotixLivApp"));
+    }
 
 private:
     static constexpr int kSopra = 1000000; // above every position of a quote
@@ -324,9 +332,11 @@ void BM_AperturaRighe(benchmark::State& stato, MotoreBench motore) {
         restante = memoria() - prima;
         confronto.Riferimento([&] { dati = p.CopiaELettura(sqlGriglia); });
         p.SvuotaCopia();
+        p.Autovacuum();
         stato.ResumeTiming();
     }
     confronto.Pubblica(stato);
+    confronto.PubblicaTempi(stato, "apertura");
     stato.counters["memoria_aggiunta_MB"] = aggiunta / 1e6;
     stato.counters["memoria_restante_MB"] = restante / 1e6;
     stato.counters["dati_MB"] = dati / 1e6;
@@ -420,7 +430,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_AperturaRighe" + motore).c_str(), BM_AperturaRighe, m)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(3);
+            ->Iterations(5);
         benchmark::RegisterBenchmark(("BM_SalvaECancella" + motore).c_str(), BM_SalvaECancella, m)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()

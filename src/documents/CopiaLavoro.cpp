@@ -35,13 +35,11 @@ constexpr int kRigheStatistiche = 1000;
 // are planned for those rows; statistics that already count the document's rows stand. Only a speed matter: when
 // it fails the copy stands as it is.
 void statisticheAggiornate(const QString& tabella, qint16 anno, qint32 numero, bool chiaveNumRif, int righe) {
-    const QString documento = QStringLiteral("Anno = %1 AND %2 = %3")
-                                  .arg(anno)
-                                  .arg(chiaveNumRif ? QStringLiteral("NumRif") : QStringLiteral("NumReg"))
-                                  .arg(numero);
+    const QString colonnaNumero = chiaveNumRif ? QStringLiteral("NumRif") : QStringLiteral("NumReg");
+    const QString documento = QStringLiteral("Anno = %1 AND %2 = %3").arg(anno).arg(colonnaNumero).arg(numero);
     try {
         DialettoSql::AggiornaStatistiche(Gestore().DatabaseConnessione(shell::globali().gsConnPrimaria), tabella,
-                                         documento, righe);
+                                         {QStringLiteral("Anno"), colonnaNumero}, documento, righe);
     } catch (const ErroreEsecuzione&) {
         // the planner keeps the statistics it had, as autovacuum would leave them until its next pass
     }

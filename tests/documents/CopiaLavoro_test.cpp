@@ -37,10 +37,14 @@ protected:
 
 // A large copy gives PostgreSQL's planner the working table's new rows: the rows window's statements on it are
 // planned for the rows it holds, not for the empty table or another quote it held. Statistics that already count
-// the quote's rows are kept: an ANALYZE at every opening would cost more than the copy itself.
+// the quote's rows are kept; those autovacuum reset once the close emptied the table are gathered again, but only
+// for the columns that pick the quote out, on a small sample: an ANALYZE of every column at every opening would
+// cost more than the copy itself.
 TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheSoloQuandoSonoVecchie) {
     if (dbProva->motore() != Motore::PostgreSQL)
         GTEST_SKIP() << "solo PostgreSQL: le statistiche del pianificatore";
+    // autovacuum's passes come only where the steps below make them, at once
+    dbProva->Esegui("ALTER TABLE QuotixDettApp SET (autovacuum_enabled = false)");
     const auto righe = [this](int numero, int da, int a) {
         dbProva->Esegui(QStringLiteral("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, Descrizione, Qta) SELECT "
                                        "2024, %1, g, g, 'riga ' || g, 1 FROM generate_series(%2, %3) g")
@@ -57,9 +61,24 @@ TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheSoloQuandoSonoVecchie) {
                     q.next());
         return q.value(0).toInt();
     };
-    // The quote opened, its working copy written back and emptied, its lock released, as the windows do.
-    const auto apriEChiudi = [this](int numero) {
+    // The rows the planner expects the quote to have in the working table.
+    const auto stimate = [this](int numero) {
+        QSqlQuery q(dbProva->db());
+        EXPECT_TRUE(
+            q.exec(
+                QStringLiteral("EXPLAIN SELECT 1 FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = %1").arg(numero)) &&
+            q.next());
+        const QString piano = q.value(0).toString();
+        const int da = piano.indexOf("rows=") + 5;
+        return piano.mid(da, piano.indexOf(' ', da) - da).toInt();
+    };
+    // The quote opened, its working copy written back and emptied, its lock released, as the windows do; once
+    // analysed, the planner expects the quote's rows the working table holds.
+    const auto apriEChiudi = [&](int numero, int righeCopiate, bool analizzata) {
         EXPECT_TRUE(mostrati::ApriCopiaLavoro("P", "Il Preventivo", 2024, numero, "P", 0, alias, false));
+        if (analizzata) {
+            EXPECT_NEAR(stimate(numero), righeCopiate, righeCopiate / 10);
+        }
         EXPECT_TRUE(mostrati::ChiudiCopiaLavoro(2024, numero, false, true, alias, false));
         EXPECT_TRUE(mostrati::SvuotaAppoggio(2024, numero, "QuotixDettApp", "QuotixLivApp", {}, true));
         shell::SbloccaDocumento(nullptr, -1);
@@ -69,31 +88,43 @@ TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheSoloQuandoSonoVecchie) {
     struct Passo {
         const char* nome;
         int numero;
-        int aggiunte; // rows added to the quote before it is opened
+        int aggiunte;    // rows added to the quote before it is opened
+        bool autovacuum; // autovacuum's pass over the emptied working table comes before the opening
         bool analizzata;
     };
     const Passo passi[] = {
-        {"la prima apertura", 1, 0, true},
-        {"lo stesso preventivo riaperto", 1, 0, false},
-        {"con poche righe in più", 1, 100, false},
-        {"un altro preventivo", 2, 0, true},
-        {"lo stesso cresciuto di un terzo", 2, 500, true},
-        {"di nuovo il primo", 1, 0, true},
+        {"la prima apertura", 1, 0, false, true},
+        {"lo stesso preventivo riaperto", 1, 0, false, false},
+        {"con poche righe in più", 1, 100, false, false},
+        {"un altro preventivo", 2, 0, false, true},
+        {"lo stesso cresciuto di un terzo", 2, 500, false, true},
+        {"di nuovo il primo", 1, 0, false, true},
+        {"lo stesso dopo l'autovacuum", 1, 0, true, true},
+        {"e subito riaperto", 1, 0, false, false},
+        {"un altro dopo l'autovacuum", 2, 0, true, true},
     };
-    int righeAggiunte[3] = {1500, 1500, 1500};
+    int righeQuote[3] = {0, 1500, 1500};
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.nome);
         if (p.aggiunte) {
-            righe(p.numero, righeAggiunte[p.numero] + 1, righeAggiunte[p.numero] + p.aggiunte);
-            righeAggiunte[p.numero] += p.aggiunte;
+            righe(p.numero, righeQuote[p.numero] + 1, righeQuote[p.numero] + p.aggiunte);
+            righeQuote[p.numero] += p.aggiunte;
         }
+        if (p.autovacuum)
+            dbProva->Esegui("VACUUM ANALYZE QuotixDettApp");
         const int prima = analisi();
-        apriEChiudi(p.numero);
+        apriEChiudi(p.numero, righeQuote[p.numero], p.analizzata);
         EXPECT_EQ(analisi() - prima, p.analizzata ? 1 : 0);
     }
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT reltuples FROM pg_class WHERE relname = 'quotixdettapp'") && q.next());
     EXPECT_GE(q.value(0).toDouble(), 1500);
+    // only the columns that pick the quote out were analysed, never the wide ones
+    ASSERT_TRUE(q.exec("SELECT attname FROM pg_stats WHERE tablename = 'quotixdettapp' ORDER BY attname"));
+    QStringList analizzate;
+    while (q.next())
+        analizzate << q.value(0).toString();
+    EXPECT_EQ(analizzate, QStringList({"anno", "numrif"}));
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 

@@ -182,16 +182,33 @@ double righeNelleStatistiche(const QSqlDatabase& db, const QString& tabella, con
 
 } // namespace
 
-bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QString& condizione, qint64 righe) {
+namespace {
+
+// The statistics target of the small ANALYZE: 300 times it is the rows sampled, enough to count the few documents
+// a working table holds at once.
+constexpr int kBersaglioStatistiche = 10;
+
+} // namespace
+
+bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QStringList& colonne,
+                         const QString& condizione, qint64 righe) {
     if (DialettoDi(db) != Dialetto::PostgreSQL)
         return false;
-    // the table's name and the condition come from the program's own definitions, never from outside
+    // the table's name, its columns and the condition come from the program's own definitions, never from outside
     const double viste = righeNelleStatistiche(db, tabella, condizione);
     if (viste >= 0 && std::abs(viste - double(righe)) <= double(righe) / 10)
         return false;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("ANALYZE ") + tabella))
+    if (!q.exec(QStringLiteral("SET default_statistics_target = %1").arg(kBersaglioStatistiche)))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("AggiornaStatistiche"));
+    const bool analizzata = q.exec(
+        QStringLiteral("ANALYZE ") + tabella +
+        (colonne.isEmpty() ? QString() : QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + QLatin1Char(')')));
+    const QSqlError errore = q.lastError();
+    // the session's target goes back to the server's, for the ANALYZE statements of anyone else on this connection
+    QSqlQuery(db).exec(QStringLiteral("RESET default_statistics_target"));
+    if (!analizzata)
+        ErroriDatabase::Solleva(errore, QStringLiteral("AggiornaStatistiche"));
     return true;
 }
 

@@ -39,9 +39,13 @@ QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella);
 
 // Gives the planner fresh statistics of a table a large copy has just filled with `righe` rows matching
 // `condizione` (PostgreSQL: ANALYZE; nothing elsewhere), so that its next statements are planned for the rows it
-// holds. Statistics that already count those rows within a tenth stand as they are: an ANALYZE costs far more
-// than the question. True when the table was analysed. Throws ErroreEsecuzione when the ANALYZE fails.
-bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QString& condizione, qint64 righe);
+// holds. Statistics that already count those rows within a tenth stand as they are: even a small ANALYZE costs
+// more than the question. Otherwise only `colonne`, the columns the condition reads, are analysed, on a sample of
+// fixed size: a few milliseconds whatever the table's rows and width (all its columns on the full sample cost
+// hundreds), with the table's row count brought up to date as well. True when the table was analysed. Throws
+// ErroreEsecuzione when the ANALYZE fails.
+bool AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella, const QStringList& colonne,
+                         const QString& condizione, qint64 righe);
 
 // True when the connection is no longer inside a transaction although the program opened one: SQLite ends the whole
 // transaction on some failures (a full disk, no memory), savepoints included. False on the other engines, whose
