@@ -261,9 +261,9 @@ public:
     // Runs the unsorted statement and keeps the rows the run adds; false when it gave no record at all.
     bool Leggi(const QSqlDatabase& db, const QString& testoSql) {
         const std::array<int, kChiaviOrdine> colonne = m_decodifica.ColonneChiavi();
-        LetturaRecord l(db, testoSql, kOrigine);
-        if (l.NumeroRecord() > 0)
-            m_righe.reserve(std::size_t(l.NumeroRecord()));
+        // One record at a time: the rows kept are much smaller than the records they come from. No statement runs
+        // on the connection before the last record has been read.
+        LetturaRecord l(db, testoSql, kOrigine, LetturaRecord::Consegna::Flusso);
         bool lette = false;
         while (l.Successivo()) {
             lette = true;

@@ -23,26 +23,73 @@ bool soloAscii(const char* p, int n) {
     return true;
 }
 
+// The error of a PostgreSQL statement as the Qt driver reports it, with the server's SQLSTATE.
+QSqlError erroreIstruzione(PGconn* conn, const PGresult* risultato) {
+    const char* stato = risultato ? PQresultErrorField(risultato, PG_DIAG_SQLSTATE) : nullptr;
+    return QSqlError(QStringLiteral("Unable to create query"),
+                     QString::fromUtf8(risultato ? PQresultErrorMessage(risultato) : PQerrorMessage(conn)),
+                     QSqlError::StatementError, QString::fromLatin1(stato));
+}
+
+bool risultatoConRecord(const PGresult* risultato) {
+    const ExecStatusType stato = PQresultStatus(risultato);
+    return stato == PGRES_TUPLES_OK || stato == PGRES_SINGLE_TUPLE;
+}
+
 } // namespace
 
 struct LetturaRecord::Nativa {
     // SQLite: the statement, owned here, and its stepper
     sqlite3_stmt* istruzione = nullptr;
     std::optional<PassoSqlite> passo;
-    // PostgreSQL: the whole result, owned here, and its reader
+    // PostgreSQL: the result, owned here (in a stream the one record at hand), and its reader
     PGresult* risultato = nullptr;
     std::optional<RisultatoPg> pg;
     int riga = -1;
+    bool aFlusso = false;
+    PGconn* flusso = nullptr; // while a stream still has results to come
 
     ~Nativa() {
         if (istruzione)
             sqlite3_finalize(istruzione);
         if (risultato)
             PQclear(risultato);
+        Esaurisci();
+    }
+    // Reads off and drops what the stream still has to give: the connection is free for the next statement.
+    void Esaurisci() noexcept {
+        if (!flusso)
+            return;
+        while (PGresult* r = PQgetResult(flusso))
+            PQclear(r);
+        flusso = nullptr;
+    }
+    // The stream's next result in place of the one at hand; false when none is left. A failed one throws.
+    bool Prossimo(const QString& origine) {
+        if (!flusso)
+            return false;
+        PGresult* r = PQgetResult(flusso);
+        if (!r) {
+            flusso = nullptr;
+            return false;
+        }
+        if (!risultatoConRecord(r)) {
+            const QSqlError errore = erroreIstruzione(flusso, r);
+            PQclear(r);
+            Esaurisci();
+            ErroriDatabase::Solleva(errore, origine);
+        }
+        PQclear(risultato);
+        risultato = r;
+        if (pg)
+            pg->Sostituisci(r);
+        riga = -1;
+        return true;
     }
 };
 
-LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine) : m_origine(origine) {
+LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine, Consegna consegna)
+    : m_origine(origine) {
     if (sqlite3* conn = ManigliaConnessione<sqlite3>(db, "sqlite3*", "sqlite3*")) {
         auto nativa = std::make_unique<Nativa>();
         const QByteArray testo = sql.toUtf8();
@@ -58,24 +105,40 @@ LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const Q
     }
     // Only on an idle UTF-8 connection: a command still in progress belongs to another reader.
     if (PGconn* conn = RisultatoPg::ConnessioneLeggibile(db)) {
-        auto nativa = std::make_unique<Nativa>();
-        nativa->risultato = PQexec(conn, sql.toUtf8().constData());
-        if (PQresultStatus(nativa->risultato) != PGRES_TUPLES_OK) {
-            const char* stato = nativa->risultato ? PQresultErrorField(nativa->risultato, PG_DIAG_SQLSTATE) : nullptr;
-            ErroriDatabase::Solleva(
-                QSqlError(QStringLiteral("Unable to create query"),
-                          QString::fromUtf8(nativa->risultato ? PQresultErrorMessage(nativa->risultato)
-                                                              : PQerrorMessage(conn)),
-                          QSqlError::StatementError, QString::fromLatin1(stato)),
-                m_origine);
-        }
-        nativa->pg.emplace(nativa->risultato);
-        if (nativa->pg->TipiNoti()) {
-            m_nativa = std::move(nativa);
-            return;
+        if (consegna == Consegna::Flusso) {
+            if (apriFlusso(conn, sql))
+                return;
+        } else {
+            auto nativa = std::make_unique<Nativa>();
+            nativa->risultato = PQexec(conn, sql.toUtf8().constData());
+            if (PQresultStatus(nativa->risultato) != PGRES_TUPLES_OK)
+                ErroriDatabase::Solleva(erroreIstruzione(conn, nativa->risultato), m_origine);
+            nativa->pg.emplace(nativa->risultato);
+            if (nativa->pg->TipiNoti()) {
+                m_nativa = std::move(nativa);
+                return;
+            }
         }
     }
     eseguiQuery(db, sql);
+}
+
+bool LetturaRecord::apriFlusso(PGconn* conn, const QString& sql) {
+    auto nativa = std::make_unique<Nativa>();
+    nativa->aFlusso = true;
+    if (!PQsendQuery(conn, sql.toUtf8().constData()))
+        ErroriDatabase::Solleva(erroreIstruzione(conn, nullptr), m_origine);
+    nativa->flusso = conn;
+    // Refused, the records come in one result: read the same way, only not one at a time.
+    PQsetSingleRowMode(conn);
+    // The first result tells the columns' kinds.
+    if (!nativa->Prossimo(m_origine))
+        ErroriDatabase::Solleva(erroreIstruzione(conn, nullptr), m_origine);
+    nativa->pg.emplace(nativa->risultato);
+    if (!nativa->pg->TipiNoti())
+        return false; // read again by QSqlQuery, once the stream has been read off
+    m_nativa = std::move(nativa);
+    return true;
 }
 
 LetturaRecord::~LetturaRecord() = default;
@@ -96,15 +159,19 @@ bool LetturaRecord::Successivo() {
         return false;
     }
     Nativa& n = *m_nativa;
-    if (n.pg)
-        return ++n.riga < n.pg->Righe();
+    if (n.pg) {
+        while (++n.riga >= n.pg->Righe())
+            if (!n.Prossimo(m_origine))
+                return false;
+        return true;
+    }
     return n.passo->Successivo();
 }
 
 int LetturaRecord::NumeroRecord() const {
     if (m_query)
         return m_query->size();
-    return m_nativa->pg ? m_nativa->pg->Righe() : -1;
+    return m_nativa->pg && !m_nativa->aFlusso ? m_nativa->pg->Righe() : -1;
 }
 
 bool LetturaRecord::Nullo(int colonna) const {

@@ -9,13 +9,23 @@
 #include <memory>
 #include <optional>
 
+struct pg_conn;
+
 // A forward-only walk over the records of a read-only statement, read straight from the driver's own buffers:
 // no variant and no text is built unless asked for. SQLite and PostgreSQL are read natively on the
 // connection's own handle; any other driver (or a column kind the native road does not know) through QSqlQuery.
 // Every value reads exactly as QSqlQuery gives it. A failure throws ErroreEsecuzione (ErroriDatabase).
 class LetturaRecord {
 public:
-    LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine);
+    // How a PostgreSQL result reaches the program (SQLite always hands its records over one at a time).
+    // Intera: the whole result at once, held in memory until the walk ends; any statement may run on the
+    // connection between two records. Flusso: one record at a time, so that the memory the walk takes does not
+    // grow with the result; the connection is the walk's own until Successivo answers false or the walk is
+    // destroyed (which reads off what is left): no other statement may run on it before.
+    enum class Consegna { Intera, Flusso };
+
+    LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine,
+                  Consegna consegna = Consegna::Intera);
     ~LetturaRecord();
     LetturaRecord(const LetturaRecord&) = delete;
     LetturaRecord& operator=(const LetturaRecord&) = delete;
@@ -43,6 +53,7 @@ public:
 private:
     struct Nativa;
     void eseguiQuery(const QSqlDatabase& db, const QString& sql);
+    bool apriFlusso(pg_conn* conn, const QString& sql);
 
     QString m_origine;
     std::unique_ptr<Nativa> m_nativa;

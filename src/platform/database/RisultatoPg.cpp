@@ -82,6 +82,11 @@ RisultatoPg::RisultatoPg(const pg_result* risultato) : m_risultato(risultato) {
     m_righe = PQntuples(risultato);
 }
 
+void RisultatoPg::Sostituisci(const pg_result* risultato) {
+    m_risultato = risultato;
+    m_righe = PQntuples(risultato);
+}
+
 pg_conn* RisultatoPg::ConnessioneLeggibile(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver())
         return nullptr;

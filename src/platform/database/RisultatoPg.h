@@ -28,6 +28,10 @@ public:
     // accepts), or nothing when the query holds no such result or a column is of a kind left to the driver.
     static std::unique_ptr<RisultatoPg> DiQuery(const QSqlDatabase& db, const class QSqlQuery& query);
 
+    // Reads `risultato` in place of the result given so far, which has the same columns (the next part of a
+    // result that comes in parts).
+    void Sostituisci(const pg_result* risultato);
+
     bool TipiNoti() const { return m_noti; }
     int Righe() const { return m_righe; }
     Tipo TipoColonna(int colonna) const { return m_tipi[std::size_t(colonna)]; }
