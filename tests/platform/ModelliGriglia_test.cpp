@@ -3,6 +3,7 @@
 #include "ModelloElenco.h"
 #include "ModelloRighe.h"
 #include "CelleRighe.h"
+#include "PassoSqlite.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -177,6 +178,57 @@ TEST(CelleRighe, OgniTestoSiRileggeComeDatoCheLaColonnaLoRipetaONo) {
         attese.resize(550);
         celle.Tronca(550);
     });
+}
+
+// The records an SQLite statement stands on go into the cells without variants, and read back as the driver's
+// values: whole and decimal numbers, texts a column repeats (looked up by their bytes) or not (each kept once the
+// first few hundred show no repeats), accented and empty texts, Null before a column's first value and among its
+// values, a column whose values change kind halfway, blobs; then, among them, rows given as variants.
+TEST_P(ModelliGriglia, LeCelleLetteDaSqliteSiRileggonoComeIValoriDelDriver) {
+    if (GetParam() != Motore::SQLite)
+        GTEST_SKIP() << "solo SQLite: le righe lette dall'istruzione del driver";
+    QSqlQuery q(dbProva->db());
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+        "SELECT i, 'ART' || (i % 7), 'descrizione ' || i, CASE WHEN i % 50 = 0 THEN NULL ELSE i * 0.5 END, "
+        "CASE WHEN i < 3 THEN NULL WHEN i < 400 THEN 'PZ' ELSE i END, "
+        "CASE WHEN i % 3 = 0 THEN X'00FF' ELSE NULL END, CASE WHEN i = 5 THEN '' ELSE 'PZ' END, "
+        "CASE WHEN i % 2 = 0 THEN 'città' ELSE 'CITTÀ' END, NULL FROM n")));
+    ASSERT_TRUE(q.next());
+    const int colonne = q.record().count();
+    const auto passo = PassoSqlite::DiQuery(q);
+    ASSERT_TRUE(passo);
+    std::vector<std::vector<QVariant>> attese;
+    CelleRighe celle;
+    celle.Azzera(colonne);
+    do {
+        attese.emplace_back();
+        for (int c = 0; c < colonne; ++c)
+            attese.back().push_back(PassoSqlite::ValoreDi(passo->Istruzione(), c));
+        celle.AggiungiDaSqlite(passo->Istruzione());
+        if (attese.size() == 350) { // a row the grid writes, with texts met before and new
+            attese.push_back({QVariant(-1), QVariant(QStringLiteral("ART3")), QVariant(QStringLiteral("nuova")),
+                              QVariant(2.5), QVariant(QStringLiteral("PZ")), QVariant(QMetaType::fromType<QString>()),
+                              QVariant(QStringLiteral("PZ")), QVariant(QStringLiteral("città")),
+                              QVariant(QMetaType::fromType<QString>())});
+            celle.Aggiungi([&](int c) { return attese.back()[std::size_t(c)]; });
+        }
+    } while (passo->Successivo());
+    ASSERT_EQ(celle.Righe(), int(attese.size()));
+    for (int r = 0; r < celle.Righe(); ++r)
+        for (int c = 0; c < colonne; ++c) {
+            const QVariant& atteso = attese[std::size_t(r)][std::size_t(c)];
+            const QVariant letto = celle.Valore(r, c);
+            ASSERT_TRUE(letto == atteso && letto.metaType() == atteso.metaType() && letto.isNull() == atteso.isNull())
+                << "riga " << r << ", colonna " << c << ": " << letto.typeName() << " "
+                << letto.toString().toStdString() << " al posto di " << atteso.typeName() << " "
+                << atteso.toString().toStdString();
+            if (atteso.metaType() == QMetaType::fromType<double>() ||
+                atteso.metaType() == QMetaType::fromType<qlonglong>()) {
+                EXPECT_EQ(celle.Numero(r, c), atteso.toDouble());
+            }
+        }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ModelliGriglia);

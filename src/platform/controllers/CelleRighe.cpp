@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
+#include "PassoSqlite.h"
+
 void CelleRighe::Azzera(int colonne) {
     m_colonne.assign(std::size_t(qMax(0, colonne)), Colonna());
     m_righe = 0;
     m_testi.clear();
     m_posizioni.clear();
+    m_posizioniUtf8.clear();
 }
 
 bool CelleRighe::intero(int tipo) {
@@ -26,19 +31,114 @@ qint32 CelleRighe::testo(Colonna& colonna, const QString& t) {
     }
     const qint32 posizione = qint32(m_testi.size());
     if (colonna.raccoglie) {
-        ++colonna.testiLetti;
         const auto it = m_posizioni.constFind(t);
         if (it != m_posizioni.constEnd()) {
+            ++colonna.testiLetti;
             ++colonna.testiRipetuti;
             return it.value();
         }
-        if (colonna.testiLetti >= kCampioneTesti && colonna.testiRipetuti * kQuotaRipetuti < colonna.testiLetti)
-            colonna.raccoglie = false;
-        else
+        if (nuovoTestoDaCercare(colonna))
             m_posizioni.insert(t, posizione);
     }
     m_testi.push_back(t);
     return posizione;
+}
+
+bool CelleRighe::nuovoTestoDaCercare(Colonna& colonna) {
+    ++colonna.testiLetti;
+    if (colonna.testiLetti >= kCampioneTesti && colonna.testiRipetuti * kQuotaRipetuti < colonna.testiLetti)
+        colonna.raccoglie = false;
+    return colonna.raccoglie;
+}
+
+qint32 CelleRighe::testoUtf8(Colonna& colonna, const char* byte, int n) {
+    const std::string_view letto(byte, std::size_t(n));
+    if (colonna.ultimaPosizioneUtf8 != kNullo && colonna.ultimoUtf8 == letto) {
+        ++colonna.testiLetti;
+        ++colonna.testiRipetuti;
+        return colonna.ultimaPosizioneUtf8;
+    }
+    qint32 posizione = qint32(m_testi.size());
+    bool trovato = false;
+    if (colonna.raccoglie) {
+        const auto it = m_posizioniUtf8.constFind(QByteArray::fromRawData(byte, n));
+        if (it != m_posizioniUtf8.constEnd()) {
+            ++colonna.testiLetti;
+            ++colonna.testiRipetuti;
+            posizione = it.value();
+            trovato = true;
+        } else if (nuovoTestoDaCercare(colonna)) {
+            m_posizioniUtf8.insert(QByteArray(byte, n), posizione);
+        }
+    }
+    if (!trovato)
+        m_testi.push_back(PassoSqlite::Testo(byte, n));
+    colonna.ultimoUtf8.assign(letto);
+    colonna.ultimaPosizioneUtf8 = posizione;
+    return posizione;
+}
+
+bool CelleRighe::nulloSqlite(Colonna& colonna) {
+    // the Null SQLite gives is a Null text, as the column has already met it
+    if (!colonna.nulloVisto || colonna.tipoNullo != QMetaType::fromType<QString>())
+        return false;
+    switch (colonna.tipo) {
+    case Tipo::Vuota:
+        return true;
+    case Tipo::Intera:
+        colonna.interi.push_back(0);
+        colonna.nulli.push_back(1);
+        return true;
+    case Tipo::Decimale:
+        colonna.decimali.push_back(0);
+        colonna.nulli.push_back(1);
+        return true;
+    case Tipo::Testo:
+        colonna.testi.push_back(kNullo);
+        return true;
+    case Tipo::Varia:
+        return false;
+    }
+    return false;
+}
+
+void CelleRighe::AggiungiDaSqlite(sqlite3_stmt* s) {
+    for (int c = 0; c < Colonne(); ++c) {
+        Colonna& colonna = m_colonne[std::size_t(c)];
+        // the cells a column holds bare; anything else (the column's first value, a value of another kind, a
+        // blob) goes the variant's way
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER:
+            if (colonna.tipo == Tipo::Intera && colonna.metaTipo == QMetaType::fromType<qlonglong>()) {
+                colonna.interi.push_back(sqlite3_column_int64(s, c));
+                colonna.nulli.push_back(0);
+                continue;
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (colonna.tipo == Tipo::Decimale) {
+                colonna.decimali.push_back(sqlite3_column_double(s, c));
+                colonna.nulli.push_back(0);
+                continue;
+            }
+            break;
+        case SQLITE_TEXT:
+            if (colonna.tipo == Tipo::Testo) {
+                const auto* byte = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                colonna.testi.push_back(testoUtf8(colonna, byte, sqlite3_column_bytes(s, c)));
+                continue;
+            }
+            break;
+        case SQLITE_NULL:
+            if (nulloSqlite(colonna))
+                continue;
+            break;
+        default:
+            break;
+        }
+        aggiungi(colonna, PassoSqlite::ValoreDi(s, c));
+    }
+    ++m_righe;
 }
 
 // The column becomes a list of values as they are: every cell read so far keeps its value.

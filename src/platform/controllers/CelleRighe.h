@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+struct sqlite3_stmt;
 
 // The cells of a grid's rows held compactly, column by column: a column whose values are all of one number
 // type keeps the bare numbers, a column of texts keeps for each cell the place of its text in one list of the
@@ -23,6 +27,10 @@ public:
             aggiungi(m_colonne[std::size_t(c)], valore(c));
         ++m_righe;
     }
+    // Adds the record an SQLite statement stands on, each cell as PassoSqlite::ValoreDi gives it, without making a
+    // variant of it: numbers go straight to their columns, and a text the column has already met is found by its
+    // bytes, without being decoded again.
+    void AggiungiDaSqlite(sqlite3_stmt* istruzione);
     // Drops the rows from `righe` on.
     void Tronca(int righe);
     // Replaces every cell of a row.
@@ -56,6 +64,9 @@ private:
         // texts are nearly all different (descriptions, notes) adds each text as it comes, unlooked for.
         bool raccoglie = true;
         int testiLetti = 0, testiRipetuti = 0;
+        // The bytes of the last text read from SQLite and its place in m_testi (kNullo: none yet).
+        std::string ultimoUtf8;
+        qint32 ultimaPosizioneUtf8 = -1;
         // `f` on each of the column's vectors: a row taken away or put in moves them all alike.
         template <typename F> void OgniVettore(F&& f) {
             f(interi);
@@ -76,10 +87,16 @@ private:
     void imposta(Colonna& colonna, int riga, const QVariant& valore);
     QVariant valore(const Colonna& colonna, int riga) const;
     qint32 testo(Colonna& colonna, const QString& t);
+    qint32 testoUtf8(Colonna& colonna, const char* byte, int n);
+    // Counts a text read as not met before; false when the column stops looking its texts up.
+    bool nuovoTestoDaCercare(Colonna& colonna);
+    // A Null read from SQLite added straight, when the column takes it as it is.
+    bool nulloSqlite(Colonna& colonna);
     static bool intero(int tipo);
 
     std::vector<Colonna> m_colonne;
     int m_righe = 0;
     std::vector<QString> m_testi;
     QHash<QString, qint32> m_posizioni;
+    QHash<QByteArray, qint32> m_posizioniUtf8; // the texts read from SQLite, by their bytes
 };

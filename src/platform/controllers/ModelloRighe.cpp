@@ -62,7 +62,7 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
         // SQLite: the other records are stepped on the driver's own statement, each value as the driver reads it
         if (const auto passo = PassoSqlite::DiQuery(q, kOrigine)) {
             while (passo->Successivo())
-                righe.Aggiungi([&](int c) { return passo->Valore(c); });
+                righe.AggiungiDaSqlite(passo->Istruzione());
         } else {
             while (q.next())
                 righe.Aggiungi([&](int c) { return q.value(c); });
