@@ -5,7 +5,6 @@
 
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
-#include "Dialetto.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 
@@ -30,9 +29,9 @@ bool scCalcPiedeFat::LetturaDettagli() {
     msPasso = QStringLiteral("Lettura Dettagli Normali");
     const auto& g = shell::globali();
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-    // SQLite sorts the rows itself sooner than it hands over their sort keys; a server is better left to sort
-    // only the distinct keys.
-    const bool ordinato = DialettoDi(db) == Dialetto::SQLite;
+    // On either engine the rows come unsorted and only their few distinct keys are sorted by the database: sorting
+    // thousands of rows by code texts costs more than reading them.
+    constexpr bool ordinato = false;
     const LetturaRighePiede lettura(impostazioniRighe());
     m_stato.TestoSql = lettura.Sql(ordinato);
     // A nested withholding run walks the rows its main run has just read with the same statement and settings.
