@@ -8,6 +8,9 @@
 //   once the window has closed; goal near 0); "apertura_media_ms" beside "apertura_migliore_ms", the mean and the
 //   best of the opens. Between two opens, autovacuum's pass over the emptied working tables (PostgreSQL), as a user
 //   meets it when the next open comes a minute after the close.
+// - BM_CaricaGriglia: the grid's cells alone, on the open window's working copy: the grid's query read into the
+//   rows window's cell store (ModelloRighe::Carica) against the same query read by LetturaNativa into the values the
+//   grid holds. Counter "rapporto": what keeping the cells costs beyond reading them.
 // - BM_SalvaECancella: a new row typed and saved after the last one, and the last row deleted, on 20,000 rows
 //   against the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost
 //   does not grow with the quote).
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 #include "AiutiDecodifiche.h"
 #include "AreaLavoro.h"
@@ -343,6 +347,32 @@ void BM_AperturaRighe(benchmark::State& stato, MotoreBench motore) {
     stato.counters["memoria_su_dati"] = dati > 0 ? aggiunta / dati : 0;
 }
 
+void BM_CaricaGriglia(benchmark::State& stato, MotoreBench motore) {
+    Programma p(motore);
+    p.Genera(righeGrandi());
+    const QString sql = p.ApriRighe()->Controller()->SqlRighe();
+    Confronto confronto;
+    for (auto _ : stato) {
+        confronto.Misura([&] {
+            ModelloRighe modello;
+            modello.Carica(p.Db(), sql);
+            if (modello.Righe() != righeGrandi())
+                stato.SkipWithError("la griglia non ha tutte le righe");
+        });
+        stato.PauseTiming();
+        confronto.Riferimento([&] {
+            LetturaNativa q(p.Db(), sql);
+            std::vector<QVariant> valori;
+            valori.reserve(std::size_t(righeGrandi()) * std::size_t(q.Colonne()));
+            while (q.Successivo())
+                for (int c = 0; c < q.Colonne(); ++c)
+                    valori.push_back(q.Valore(c));
+        });
+        stato.ResumeTiming();
+    }
+    confronto.Pubblica(stato);
+}
+
 constexpr int kVolte = 10; // each side's runs
 
 // One save of a new row after the last one and one delete of the last row, on the open rows window.
@@ -431,6 +461,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(5);
+        benchmark::RegisterBenchmark(("BM_CaricaGriglia" + motore).c_str(), BM_CaricaGriglia, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kVolte);
         benchmark::RegisterBenchmark(("BM_SalvaECancella" + motore).c_str(), BM_SalvaECancella, m)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
