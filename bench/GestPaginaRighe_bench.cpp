@@ -10,7 +10,7 @@
 //   meets it when the next open comes a minute after the close.
 // - BM_CaricaGriglia: the grid's cells alone, on the open window's working copy: the grid's query read into the
 //   rows window's cell store (ModelloRighe::Carica) against the same query read by LetturaNativa into the values the
-//   grid holds. Counter "rapporto": what keeping the cells costs beyond reading them.
+//   grid holds, each made and dropped. Counter "rapporto": what keeping the cells costs beyond reading them.
 // - BM_SalvaECancella: a new row typed and saved after the last one, and the last row deleted, on 20,000 rows
 //   against the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost
 //   does not grow with the quote).
@@ -36,7 +36,6 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
-#include <vector>
 
 #include "AiutiDecodifiche.h"
 #include "AreaLavoro.h"
@@ -362,11 +361,9 @@ void BM_CaricaGriglia(benchmark::State& stato, MotoreBench motore) {
         stato.PauseTiming();
         confronto.Riferimento([&] {
             LetturaNativa q(p.Db(), sql);
-            std::vector<QVariant> valori;
-            valori.reserve(std::size_t(righeGrandi()) * std::size_t(q.Colonne()));
             while (q.Successivo())
                 for (int c = 0; c < q.Colonne(); ++c)
-                    valori.push_back(q.Valore(c));
+                    benchmark::DoNotOptimize(q.Valore(c));
         });
         stato.ResumeTiming();
     }
