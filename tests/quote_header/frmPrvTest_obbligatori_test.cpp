@@ -100,26 +100,28 @@ TEST_P(ObbligatoriTestata, UnaTestataSenzaDataOTipoDocumentoOConDataTroppoPiccol
     }
 }
 
-// The boxes filled again, the same quotes are stored: the checks refuse only what is missing.
+// The date typed again and the document type typed over, the quote is stored; a new quote with the company's
+// document type too: the checks refuse only what is missing.
 TEST_P(ObbligatoriTestata, DataETipoDocumentoRiscrittiSiSalva) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    Mostra(*f, 5);
+    Mostra(*f, 6);
     pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::DataRif), QString());
-    pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::DataRif), QStringLiteral("02/05/2024"));
-    pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::FattDocumento), QString());
+    pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::DataRif), QStringLiteral("10/05/2024"));
     pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::FattDocumento), QStringLiteral("PRE"));
     pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::Descrizione), QStringLiteral("Scrivanie nuove"));
     pilota->Dialoghi().Azzera();
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f, 10);
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
-    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5").toString(),
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(),
               QStringLiteral("Scrivanie nuove"));
-    EXPECT_EQ(Valore("SELECT FattDocumento FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5").toString(),
+    EXPECT_EQ(Valore("SELECT FattDocumento FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(),
               QStringLiteral("PRE"));
 
+    pilota->Dialoghi().Rispondi(Msg::Si); // none expected: a change left behind is dropped
     Nuovo(*f);
+    pilota->Dialoghi().Azzera();
     pilota->Scrivi(QStringLiteral("txt_%1").arg(CampoTestata::RagSocCliVista), QStringLiteral("Bar Centrale"));
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f, 10);
