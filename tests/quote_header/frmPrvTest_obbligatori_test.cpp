@@ -94,7 +94,8 @@ TEST_P(ObbligatoriTestata, UnaTestataSenzaDataOTipoDocumentoOConDataTroppoPiccol
         EXPECT_EQ(Stato(*f), c.numero == 0 ? StatoScheda::Inserimento : StatoScheda::Memorizzato);
         EXPECT_EQ(Memorizzata(), prima);
         if (c.casella == CampoTestata::FattDocumento && c.numero == 0)
-            pilota->Fotografa(QStringLiteral("frmPrvTest_tipo_documento_obbligatorio_%1").arg(NomeMotore(GetParam())));
+            FotografaAlleMisure(*f, QStringLiteral("frmPrvTest_tipo_documento_obbligatorio"), NomeMotore(GetParam()),
+                                {QSize(1280, 800), QSize(1600, 1000)});
         pilota->Dialoghi().Rispondi(Msg::Si); // "Annulla" asks before dropping the changes
         pilota->Premi(QStringLiteral("Annulla"));
     }
