@@ -1,5 +1,6 @@
 #include "CopiaDocumento.h"
 
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -14,16 +15,17 @@ EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numero
     const UtilGenerali& u = ggUtil();
     EsitoTrasferimento esito;
     GestRecordset rs; // its record-sets close with it
+    QString destinazione, hOrig;
     try {
         const QString origine = TabellaAmmessa(tabellaOrigine);
-        const QString destinazione = TabellaAmmessa(tabellaDestinazione);
+        destinazione = TabellaAmmessa(tabellaDestinazione);
         GestConnessioni& gc = Gestore();
         const QString conn = shell::globali().gsConnPrimaria;
         auto filtro = [&u](qint16 anno, qint32 numero) {
             return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
                    QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
         };
-        const QString hOrig =
+        hOrig =
             rs.ApriRecordset(gc, conn, QString(),
                              QStringLiteral("Select * from ") + origine + filtro(annoOrigine, numeroOrigine), false, 4);
         if (!rs.RecordsetVuoto(hOrig)) {
@@ -48,6 +50,17 @@ EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numero
         const ErroreCatturato e = CatturaErrore();
         esito.numero = e.numero;
         esito.descrizione = e.descrizione;
+        // the source row being copied names the row the new key already has
+        QVariant riga;
+        try {
+            if (!hOrig.isEmpty() && !rs.FineRecordset(hOrig))
+                riga = rs.ValoreCampo(hOrig, destinazione.compare(shell::globali().gsTabSpese, Qt::CaseInsensitive) == 0
+                                                 ? QStringLiteral("Riga")
+                                                 : QStringLiteral("RigDet"));
+        } catch (const ErroreEsecuzione&) {
+            // a table without that column: the record is named without its row
+        }
+        esito.doppione = DoppioneDocumento(e.numero, destinazione, annoNuovo, numeroNuovo, riga);
     }
     return esito;
 }
@@ -59,7 +72,7 @@ int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, q
                                                                  tabellaOrigine, tabellaDestinazione, campi);
     // a failed record copy is the caller's to report; any other error gets the error box
     if (esito.risultato != 0 && !esito.erroreCopia)
-        messaggi.append(MessaggioErrore(ErroreCatturato{esito.numero, esito.descrizione}));
+        messaggi += MessaggiTrasferimento(esito, QString());
     return esito.risultato;
 }
 

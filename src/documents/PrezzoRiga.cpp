@@ -175,9 +175,7 @@ EsitoPrezzoRiga CercaPrezzoRiga(const RichiestaPrezzoRiga& q) {
         return EsitoPrezzoRiga{true, r.u.ValoreDouble(r.prezzo), r.sconto, r.modo, r.messaggi};
     } catch (...) {
         const shell::DatiErrore errore = shell::ErroreCorrente();
-        QString testo = errore.messaggio;
-        if (!errore.origine.trimmed().isEmpty())
-            testo += QStringLiteral(" - ") + errore.origine;
+        const QString testo = errore.messaggio; // what the user reads: no routine's name
         EsitoPrezzoRiga esito;
         esito.riuscita = false;
         esito.messaggi = r.messaggi;

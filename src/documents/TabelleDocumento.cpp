@@ -53,9 +53,7 @@ ErroreCatturato CatturaErrore() {
     const shell::DatiErrore d = shell::ErroreCorrente();
     ErroreCatturato e;
     e.numero = d.numero;
-    e.descrizione = d.messaggio;
-    if (!d.origine.trimmed().isEmpty())
-        e.descrizione += QStringLiteral(" - ") + d.origine;
+    e.descrizione = d.messaggio; // what the user reads: no routine's name
     return e;
 }
 

@@ -81,6 +81,8 @@ EsitoTrasferimento TrasferisciInBlocco(qint16 anno, qint32 numero, const QVarian
         esito.erroreCopia = copiando;
         esito.numero = e.numero;
         esito.descrizione = e.descrizione;
+        if (copiando)
+            esito.doppione = DoppioneDocumento(e.numero, tabellaDestinazione.toString(), anno, numero);
     }
     return esito;
 }

@@ -97,9 +97,37 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
     return esito;
 }
 
+QString NomeRecordDocumento(const QString& tabella, qint16 anno, qint32 numero, const QVariant& riga) {
+    const auto& g = shell::globali();
+    const QString documento = QStringLiteral("del preventivo %1/%2").arg(numero).arg(anno);
+    const bool conRiga = riga.isValid() && !riga.isNull();
+    const auto stessa = [&tabella](const QString& nome) { return tabella.compare(nome, Qt::CaseInsensitive) == 0; };
+    if (conRiga && (stessa(g.gsTabDett) || stessa(g.gsTabDettApp)))
+        return QStringLiteral("La riga %1 ").arg(riga.toLongLong()) + documento;
+    if (conRiga && stessa(g.gsTabSpese))
+        return QStringLiteral("La spesa alla riga %1 ").arg(riga.toLongLong()) + documento;
+    if (stessa(g.gsTabLiv) || stessa(g.gsTabLivApp))
+        return QStringLiteral("Una riga di livello ") + documento;
+    return QStringLiteral("Una riga ") + documento;
+}
+
+QString DoppioneDocumento(long errore, const QString& tabella, qint16 anno, qint32 numero, const QVariant& riga) {
+    if (errore != NumeriErrore::ChiaveDuplicata && errore != NumeriErrore::ChiaveDuplicataOdbc)
+        return QString();
+    return NomeRecordDocumento(tabella, anno, numero, riga);
+}
+
 util::MessaggiServizio MessaggiTrasferimento(const EsitoTrasferimento& esito, const QString& seguito) {
     if (esito.risultato == 0)
         return {};
+    // a record already there is no matter of disk space: the user is told which one, and what to do about it
+    if (!esito.doppione.isEmpty())
+        return {MessaggioErrore(
+            ErroreCatturato{esito.numero,
+                            esito.doppione + QStringLiteral(" esiste già, rimasta da un altro preventivo: nessun dato "
+                                                            "è stato cambiato")},
+            QStringLiteral("Le righe rimaste sotto quel numero vanno tolte, o il preventivo numerato diversamente, "
+                           "prima di ripetere l'operazione"))};
     if (!esito.erroreCopia)
         return {MessaggioErrore(ErroreCatturato{esito.numero, esito.descrizione}, seguito)};
     util::MessaggioServizio m;

@@ -39,7 +39,18 @@ struct EsitoTrasferimento {
     long numero = 0;          // ... with this run-time number; otherwise the error box with these
     QString descrizione;
     int righe = 0; // the rows copied (TrasferisciInBlocco)
+    // A duplicate key: the record already stored under the destination's key, as the user names it ("La riga 2 del
+    // preventivo 7/2024"); empty for any other failure.
+    QString doppione;
 };
+
+// The name the user reads of a record of document (anno, numero) in table `tabella` of the definition, `riga` its
+// row number (RigDet of the rows, Riga of the expenses; invalid when unknown).
+QString NomeRecordDocumento(const QString& tabella, qint16 anno, qint32 numero, const QVariant& riga = QVariant());
+// The record of document (anno, numero) in `tabella` that a copy failed on, when it failed on a duplicate key
+// (errore): the name NomeRecordDocumento gives it; empty for any other error.
+QString DoppioneDocumento(long errore, const QString& tabella, qint16 anno, qint32 numero,
+                          const QVariant& riga = QVariant());
 
 // TrasferisciRighe without any message: the failure is described in the answer instead. Never throws.
 EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,

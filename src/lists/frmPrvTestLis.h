@@ -123,6 +123,7 @@ private:
     void timVarie_Timer();
     void timResize_Timer();
     int indiceTxt(const QObject* oggetto) const;
+    void IntervalloRovesciato(int da, int a);
 
     // Owned by the window; the grid lets go of their rows before they go (see the destructor).
     std::unique_ptr<ElencoLista> m_elenco;

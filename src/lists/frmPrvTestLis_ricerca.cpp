@@ -190,11 +190,29 @@ bool frmPrvTestLis::VerSelez() {
     if (ogLisPag()->CriteriVuoti())
         return false;
     const UtilGenerali& u = ggUtil();
-    if (u.ControllaIntervallo(txt(CriterioLista::AnnoDa), txt(CriterioLista::AnnoA), 2) == 1)
-        return false;
-    if (u.ControllaIntervallo(txt(CriterioLista::NumRifDa), txt(CriterioLista::NumRifA), 3) == 1)
-        return false;
-    return u.ControllaIntervallo(txt(CriterioLista::DataRifDa), txt(CriterioLista::DataRifA), 7) != 1;
+    const struct {
+        int da, a, tipo;
+    } intervalli[] = {{CriterioLista::AnnoDa, CriterioLista::AnnoA, 2},
+                      {CriterioLista::NumRifDa, CriterioLista::NumRifA, 3},
+                      {CriterioLista::DataRifDa, CriterioLista::DataRifA, 7}};
+    for (const auto& i : intervalli)
+        if (u.ControllaIntervallo(txt(i.da), txt(i.a), i.tipo) == 1) {
+            IntervalloRovesciato(i.da, i.a);
+            return false;
+        }
+    return true;
+}
+
+// A range whose lower bound lies above its upper one finds nothing: the rows of the search before are not what it
+// asks for, so the list empties, both bounds turn red and the message names the range.
+void frmPrvTestLis::IntervalloRovesciato(int da, int a) {
+    m_sql.clear();
+    ogCtrlEle()->SvuotaElenco();
+    for (int indice : {da, a})
+        UtilGenerali::ImpostaColoreSfondo(txt(indice), shell::globali().glColoreErrore);
+    m_messaggio->setText(QStringLiteral("Intervallo non valido: \"%1\" (%2) è oltre \"%3\" (%4) (ricerca non eseguita)")
+                             .arg(m_titoliCriteri.value(da), txt(da)->text().trimmed(), m_titoliCriteri.value(a),
+                                  txt(a)->text().trimmed()));
 }
 
 QVariant frmPrvTestLis::PersListaVarie(int piTipoPers, const CampoLista& pgLisCampo, ParametriPers& pvParam) {

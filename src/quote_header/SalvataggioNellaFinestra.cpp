@@ -9,6 +9,8 @@
 #include "AspettoTestata.h"
 #include "CambiNellaFinestra.h"
 #include "ControlliTestata.h"
+#include "Didascalie.h"
+#include "LegameTestata.h"
 #include "MessaggioTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
@@ -98,6 +100,10 @@ void SalvataggioNellaFinestra::MostraRifiuto(const QString& testo) {
 void SalvataggioNellaFinestra::PortaSulCliente() {
     m_ui.tasPagine->setCurrentIndex(0);
     ggFinestre().MettiFuoco(m_ui.txt(CampoTestata::Intestatario));
+}
+
+QString SalvataggioNellaFinestra::NomeCasella(CampoTestataPreventivo campo) const {
+    return DidascaliaEtichetta(m_ui.label1.value(IndiceCampoTestata(campo)));
 }
 
 void SalvataggioNellaFinestra::MostraMessaggi(const util::MessaggiServizio& messaggi) {

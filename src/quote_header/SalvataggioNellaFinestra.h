@@ -39,6 +39,7 @@ public:
     QString DescrizioneStato() const override;
     void MostraRifiuto(const QString& testo) override;
     void PortaSulCliente() override;
+    QString NomeCasella(CampoTestataPreventivo campo) const override;
     void MostraMessaggi(const util::MessaggiServizio& messaggi) override;
     int Chiedi(const util::DomandaServizio& domanda) override;
 

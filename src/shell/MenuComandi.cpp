@@ -233,9 +233,7 @@ void EseguiComandoMenu(const QString&, const QString& psKeySec, const QString& p
 void ErroreAlMenu(const QVariant& pvDescrizione, const QVariant& pvNumero, const QString& psPrima,
                   const QString& psDopo) {
     const DatiErrore corrente = ErroreCorrente();
-    const QString descrizione = pvDescrizione.isValid()                ? pvDescrizione.toString()
-                                : corrente.origine.trimmed().isEmpty() ? corrente.messaggio
-                                                                       : corrente.origine;
+    const QString descrizione = pvDescrizione.isValid() ? pvDescrizione.toString() : corrente.messaggio;
     const QString numero =
         pvNumero.isValid() ? pvNumero.toString() : QString::number(ggUtil().NumeroErroreSuite(corrente.numero));
     const QString messaggio =

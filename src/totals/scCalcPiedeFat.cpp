@@ -193,8 +193,9 @@ void scCalcPiedeFat::ParteFinale() {
 }
 
 void scCalcPiedeFat::AggErrore(long numero, const QString& descrizione) {
+    // the user reads the step in words, never the routine's name
     AggiungiErrore(osErrori, oiNumErrori, numero, descrizione,
-                   QStringLiteral(" CalcPiedeFat (") + msPasso + QStringLiteral(") "));
+                   QStringLiteral("fase \"") + msPasso + QStringLiteral("\" del calcolo dei totali"));
 }
 
 double scCalcPiedeFat::odSpeseScad(int piNumScad) const {

@@ -55,7 +55,14 @@ TEST_P(CopiaDocumento, UnErroreDiScritturaRispondeUnoELasciaLeRigheGiaCopiate) {
     EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 1);
     EXPECT_EQ(Righe("QuotixSpese", 2024, 9, "Spesa", "Riga"), (QStringList{"TRA", "GIA"}));
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("Errore(3022): "));
+    // the record that collides is named, with what to do about it; no routine, no talk of disk space
+    const QString testo = dialoghi->mostrati()[0].testo;
+    EXPECT_TRUE(testo.startsWith("Errore(3022): La spesa alla riga 2 del preventivo 9/2024 esiste già, rimasta da un "
+                                 "altro preventivo: nessun dato è stato cambiato\r\nLe righe rimaste sotto quel "
+                                 "numero vanno tolte"))
+        << testo.toStdString();
+    for (const char* estraneo : {"GestRecordset", "CopiaDocumento", "spazio su disco"})
+        EXPECT_FALSE(testo.contains(QLatin1String(estraneo))) << estraneo;
 }
 
 // The silent form tells nothing and describes the failure, so that its caller can roll back first.

@@ -1,5 +1,8 @@
 // The road of a user who looks for a quote: "Lista" in the header window opens the quote list, "Ricerca" fills
 // it, "Seleziona" on a row shows that quote in the header window.
+#include <algorithm>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -266,6 +269,90 @@ TEST_P(ListaETestata, UnCriterioNonValidoSvuotaLaListaELoNomina) {
         Premi(*lista, "Ricerca");
         EXPECT_EQ(Trovati(*lista).size(), 7);
         EXPECT_TRUE(lista->Messaggio()->text().isEmpty()) << lista->Messaggio()->text().toStdString();
+    }
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
+}
+
+// A range typed the wrong way round finds nothing: the list empties, its two bounds turn red and the message names
+// the range. Once the criteria are mended, the search that runs clears the red, of a range as of a wrong criterion.
+TEST_P(ListaETestata, UnIntervalloRovesciatoSvuotaLaListaELoNomina) {
+    struct Caso {
+        int da, a;
+        const char *testoDa, *testoA; // as typed
+        const char* messaggio;
+        std::vector<int> rosse; // the boxes the search refuses
+        const char *correttoDa, *correttoA;
+    };
+    const Caso casi[] = {
+        {CriterioLista::AnnoDa,
+         CriterioLista::AnnoA,
+         "2027",
+         "2026",
+         "Intervallo non valido: \"Anno da\" (2027) è oltre \"Anno a\" (2026)",
+         {CriterioLista::AnnoDa, CriterioLista::AnnoA},
+         "2023",
+         "2024"},
+        {CriterioLista::NumRifDa,
+         CriterioLista::NumRifA,
+         "9",
+         "2",
+         "Intervallo non valido: \"Numero Riferimento da\" (9) è oltre \"Numero Riferimento a\" (2)",
+         {CriterioLista::NumRifDa, CriterioLista::NumRifA},
+         "2",
+         "9"},
+        {CriterioLista::DataRifDa,
+         CriterioLista::DataRifA,
+         "02/05/2024",
+         "01/02/2024",
+         "Intervallo non valido: \"Data Inserimento da\" (02/05/2024) è oltre \"Data Inserimento a\" (01/02/2024)",
+         {CriterioLista::DataRifDa, CriterioLista::DataRifA},
+         "01/02/2024",
+         "02/05/2024"},
+        // a wrong criterion mended: its box does not stay red
+        {CriterioLista::AnnoDa,
+         CriterioLista::AnnoA,
+         "2023",
+         "20x4",
+         "Numero non valido in \"Anno a\": 20x4",
+         {CriterioLista::AnnoA},
+         "2023",
+         "2024"},
+    };
+    lists::frmPrvTestLis* lista = Lista();
+    ASSERT_NE(lista, nullptr);
+    QComboBox* stato = lista->Cob150();
+    stato->setCurrentIndex(stato->findText(QStringLiteral("Tutti")));
+    emit stato->activated(stato->currentIndex());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        Digita(*lista, CriterioLista::AnnoDa, QString());
+        Digita(*lista, CriterioLista::AnnoA, QString());
+        Premi(*lista, "Ricerca");
+        ASSERT_EQ(Trovati(*lista).size(), 7);
+        Digita(*lista, c.da, QString::fromUtf8(c.testoDa));
+        Digita(*lista, c.a, QString::fromUtf8(c.testoA));
+        Premi(*lista, "Ricerca");
+        EXPECT_TRUE(Trovati(*lista).isEmpty());
+        EXPECT_EQ(lista->txtRiga()->text(), QStringLiteral("0 / 0"));
+        for (int casella : {c.da, c.a}) {
+            EXPECT_EQ(UtilGenerali::ColoreSfondo(lista->txt(casella)) == 255,
+                      std::find(c.rosse.begin(), c.rosse.end(), casella) != c.rosse.end())
+                << casella;
+        }
+        EXPECT_TRUE(lista->Messaggio()->text().startsWith(QString::fromUtf8(c.messaggio)))
+            << lista->Messaggio()->text().toStdString();
+        if (c.da == CriterioLista::AnnoDa && c.rosse.size() == 2)
+            FotografaAlleMisure(*lista, QStringLiteral("frmPrvTestLis_intervallo_rovesciato"), NomeMotore(GetParam()),
+                                {QSize(1280, 800), QSize(1600, 1000)});
+        Digita(*lista, c.da, QString::fromUtf8(c.correttoDa));
+        Digita(*lista, c.a, QString::fromUtf8(c.correttoA));
+        Premi(*lista, "Ricerca");
+        EXPECT_FALSE(Trovati(*lista).isEmpty());
+        EXPECT_TRUE(lista->Messaggio()->text().isEmpty()) << lista->Messaggio()->text().toStdString();
+        for (int casella : {c.da, c.a})
+            EXPECT_NE(UtilGenerali::ColoreSfondo(lista->txt(casella)), 255) << casella;
+        Digita(*lista, c.da, QString());
+        Digita(*lista, c.a, QString());
     }
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
 }

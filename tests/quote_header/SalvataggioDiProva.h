@@ -12,6 +12,8 @@
 // the questions it is asked, answered in turn from `risposte` (1 when none is left).
 class SalvataggioFinto : public quote_header::FinestraSalvataggio {
 public:
+    // a header that names its document type, as every stored quote does
+    SalvataggioFinto() { testata.testata.fattDocumento = QStringLiteral("PRE"); }
     int StatoPagina() override { return stato; }
     std::optional<quote_header::TestataMemorizzata> Memorizzata() override { return memorizzata; }
     quote_header::TestataInSalvataggio Testata() const override { return testata; }
@@ -40,6 +42,10 @@ public:
     QString DescrizioneStato() const override { return QStringLiteral("Evaso"); }
     void MostraRifiuto(const QString& testo) override { eventi << testo; }
     void PortaSulCliente() override { eventi << QStringLiteral("cliente"); }
+    QString NomeCasella(quote_header::CampoTestataPreventivo campo) const override {
+        return campo == quote_header::CampoTestataPreventivo::DataRif ? QStringLiteral("Data Rif.")
+                                                                      : QStringLiteral("Tipo Doc.");
+    }
     void MostraMessaggi(const util::MessaggiServizio& m) override {
         for (const util::MessaggioServizio& messaggio : m)
             messaggi << messaggio.testo;

@@ -10,6 +10,7 @@
 
 #include "Dialoghi.h"
 #include "FinestraRicerca.h"
+#include "LimiteCaratteri.h"
 #include "TestataDiProva.h"
 #include "TestiSenzaControlli.h"
 
@@ -111,6 +112,46 @@ TEST_P(CampiTestata, UnCarattereDiControlloIncollatoNonArrivaAlDatabase) {
     pilota->Premi(QStringLiteral("Salva"));
     EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
               QStringLiteral("Arredo "));
+}
+
+// A paste into "Descrizione" (100 characters) that the box cuts says so and how much it kept, whether it goes after
+// a typed text or over a selected one; a paste that fits says nothing. The quote saved holds what the box shows.
+TEST_P(CampiTestata, UnIncollaTagliatoAlLimiteLoDice) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    const QString lungo = QString(150, QLatin1Char('x'));
+    const struct {
+        const char* nome;
+        const char* digitato; // typed first, the paste follows it; nullptr: the whole text selected and pasted over
+        QString incollato;
+        QStringList messaggi;
+        int lunghezza; // of the box's text after the paste
+    } casi[] = {
+        {"dopo un testo", "Arredo ", lungo, {MessaggioIncollaTagliato(100, 93, 150)}, 100},
+        {"sulla selezione", nullptr, lungo, {MessaggioIncollaTagliato(100, 100, 150)}, 100},
+        {"che ci sta", "Arredo ", QStringLiteral("hall sud"), {}, 15},
+    };
+    QLineEdit* box = f->txt(CampoTestata::Descrizione);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.digitato) {
+            pilota->Scrivi(QStringLiteral("txt_95"), QString::fromUtf8(c.digitato), false);
+        } else {
+            pilota->Fuoco(QStringLiteral("txt_95"));
+            box->selectAll();
+        }
+        QApplication::clipboard()->setText(c.incollato);
+        pilota->Dialoghi().Azzera();
+        pilota->Tasto(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pilota->Dialoghi().testi(), c.messaggi);
+        EXPECT_EQ(box->text().size(), c.lunghezza);
+    }
+    pilota->Tasto(Qt::Key_Tab);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
+              QStringLiteral("Arredo hall sud"));
 }
 
 // The panel "Messaggio" never shows a message that no longer applies: a wrong discount's message stays while

@@ -26,7 +26,8 @@ struct FinestraRegistra {
                     [this](bool pbStatoEmpty, bool pbSetFocus) {
                         EXPECT_TRUE(pbSetFocus);
                         abilitazioni << pbStatoEmpty;
-                    }};
+                    },
+                .rigaDiLivelli = [] { return false; }};
     }
 };
 

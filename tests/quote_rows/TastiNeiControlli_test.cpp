@@ -45,7 +45,10 @@ protected:
     ContestoDettaglio contesto;
     // a closing window's controller, none made; no language note
     util::ControllerSuRichiesta ctrl;
-    PagineRighe pagine{{.paginaOrdiniInVista = [] {}, .abilDisabVariaz = [](bool, bool) {}}, finestra, ui};
+    PagineRighe pagine{
+        {.paginaOrdiniInVista = [] {}, .abilDisabVariaz = [](bool, bool) {}, .rigaDiLivelli = [] { return false; }},
+        finestra,
+        ui};
     TastiNeiControlli tasti{
         ctrl,     {.annullaIns = [] {}, .notaLinguaStampa = [] { return QString(); }, .chiediNotaLingua = [] {}},
         finestra, ui,

@@ -13,6 +13,7 @@
 
 #include "Dialoghi.h"
 #include "FinestraRigheDiProva.h"
+#include "LimiteCaratteri.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -133,8 +134,9 @@ TEST_P(MessaggiCampiRighe, UnPrezzoTroppoGrandeSiChiamaComeLaCasella) {
 
 // ---- texts no longer than their columns ---------------------------------------------------------------------
 
-// A 12,500-character paste into "Nota Sopra" of a stored row stops at the column's 1000 characters; the row saved
-// holds what the box shows. A descriptive row's text, kept in the same column, stops there too.
+// A 12,500-character paste into "Nota Sopra" of a stored row stops at the column's 1000 characters, and the user is
+// told how much of it was kept; the row saved holds what the box shows. A descriptive row's text, kept in the same
+// column, stops there too.
 TEST_P(MessaggiCampiRighe, UnaNotaIncollataSiFermaAlLimiteDellaColonna) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
@@ -143,8 +145,10 @@ TEST_P(MessaggiCampiRighe, UnaNotaIncollataSiFermaAlLimiteDellaColonna) {
     Scheda(QStringLiteral("Descrizione"));
     auto* nota = qobject_cast<QPlainTextEdit*>(f->CampoTxt(Campo::NotaSopra));
     ASSERT_NE(nota, nullptr);
+    pilota->Dialoghi().Azzera();
     Incolla(nota, lunga);
     EXPECT_EQ(nota->toPlainText(), QString(1000, QLatin1Char('n')));
+    EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{MessaggioIncollaTagliato(1000, 1000, 12500)});
     FotografaRighe(QStringLiteral("frmPrvDett_nota_incollata"));
     pilota->Dialoghi().Azzera();
     Premi("Salva");
@@ -157,9 +161,12 @@ TEST_P(MessaggiCampiRighe, UnaNotaIncollataSiFermaAlLimiteDellaColonna) {
     ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("D"));
     auto* descrittiva = qobject_cast<QPlainTextEdit*>(f->CampoTxt(Campo::DescrizioneRigaDes));
     ASSERT_NE(descrittiva, nullptr);
+    pilota->Dialoghi().Azzera();
     Incolla(descrittiva, lunga);
     const QString mostrata = descrittiva->toPlainText();
     EXPECT_EQ(mostrata.size(), 1000);
+    EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{MessaggioIncollaTagliato(1000, 1000, 12500)});
+    pilota->Dialoghi().Azzera();
     Premi("Salva");
     EXPECT_EQ(pilota->Dialoghi().testi(), QStringList());
     EXPECT_EQ(NotaSopra(3), mostrata);

@@ -25,6 +25,9 @@ TEST(FileDemo, TheMenuLinkStartsOnTheDemoFiles) {
               QVariant(dir.filePath(QStringLiteral("demo/ditta.sqlite"))));
     EXPECT_EQ(menu.LeggiParametro(QStringLiteral("ConnectDBCorv"), QStringLiteral("x")), QVariant(QString()));
     EXPECT_EQ(menu.LeggiParametro(QStringLiteral("Mag.NumDecQta")).toString().toInt(), 2);
+    // a new quote starts with a document type of the demo company, which the save requires
+    EXPECT_EQ(menu.LeggiParametro(QStringLiteral("Fat.DocPrev")), QVariant(QStringLiteral("PRE")));
+    EXPECT_EQ(menu.LeggiParametro(QStringLiteral("Fat.Trasporto")), QVariant(QStringLiteral("MIT")));
     EXPECT_EQ(menu.LeggiParametro(QStringLiteral("Ditta.CambioLiraEuro")), QVariant(QStringLiteral("1936,27")));
     EXPECT_EQ(shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("DataMinima"), QString()),
               QVariant(QStringLiteral("01/01/1900")));

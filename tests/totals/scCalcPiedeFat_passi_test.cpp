@@ -205,8 +205,8 @@ TEST_P(PassiPiedeFat, RipartizioneSenzaRigheIvaDaUnErroreChiaro) {
     scCalcPiedeFat m;
     Esegui(m, 4);
     EXPECT_EQ(m.oiNumErrori, 1);
-    EXPECT_EQ(m.osErrori, "Errore n°5 : Non ci sono righe IVA su cui ripartire le spese in  CalcPiedeFat "
-                          "(Ripartizione IVA spese) \r\n");
+    EXPECT_EQ(m.osErrori, "Errore n°5 : Non ci sono righe IVA su cui ripartire le spese in fase "
+                          "\"Ripartizione IVA spese\" del calcolo dei totali\r\n");
 }
 
 // ---- VAT ----
@@ -327,9 +327,9 @@ TEST_P(PassiPiedeFat, ErroreDellaCorsaAnnidataArrivaAllElencoSenzaDialoghi) {
     const QStringList righe = m.osErrori.split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(righe.size(), 2) << m.osErrori.toStdString();
     EXPECT_TRUE(righe[0].startsWith("Errore n°6 : ")) << righe[0].toStdString();
-    EXPECT_TRUE(righe[0].endsWith(" in  CalcPiedeFat (Lettura Dettagli Normali) "));
-    EXPECT_EQ(righe[1], "Errore n°0 : Totali ritenuta d'acconto non aggiornati in  CalcPiedeFat (Calcola ritenuta "
-                        "d'acconto) ");
+    EXPECT_TRUE(righe[0].endsWith(" in fase \"Lettura Dettagli Normali\" del calcolo dei totali"));
+    EXPECT_EQ(righe[1], "Errore n°0 : Totali ritenuta d'acconto non aggiornati in fase \"Calcola ritenuta "
+                        "d'acconto\" del calcolo dei totali");
     // The run does not pass off a withholding of 0 as a result: it stops with nothing to pay worked out.
     EXPECT_EQ(m.odRitAcc, I(0));
     EXPECT_EQ(m.odTotPagare, I(0));

@@ -345,9 +345,8 @@ TEST_P(CalcPiedeFat, TestataMancante) {
     TabellePreventivo(motore);
     motore.CalcPiedeFat(2024, 15, false, -1);
     EXPECT_EQ(motore.oiNumErrori, 1);
-    EXPECT_EQ(motore.osErrori,
-              QStringLiteral("Errore n°0 : Non è stata trovata la testata del doc. 15 2024 in  CalcPiedeFat "
-                             "(Lettura testata) \r\n"));
+    EXPECT_EQ(motore.osErrori, QStringLiteral("Errore n°0 : Non è stata trovata la testata del doc. 15 2024 in fase "
+                                              "\"Lettura testata\" del calcolo dei totali\r\n"));
     EXPECT_EQ(motore.ogIve->ocCollIva.Conta(), 0u);
     EXPECT_EQ(motore.odTotPagare, I(0));
     EXPECT_EQ(motore.odAcconto, I(0));
@@ -364,8 +363,8 @@ TEST_P(CalcPiedeFat, DocumentoSenzaDettagli) {
         motore.CalcPiedeFat(2024, 20, false, -1);
         if (errore) {
             EXPECT_EQ(motore.oiNumErrori, 1);
-            EXPECT_EQ(motore.osErrori, QStringLiteral("Errore n°0 : Documento senza dettagli: 20 2024 in  "
-                                                      "CalcPiedeFat (Lettura Dettagli Normali) \r\n"));
+            EXPECT_EQ(motore.osErrori, QStringLiteral("Errore n°0 : Documento senza dettagli: 20 2024 in fase "
+                                                      "\"Lettura Dettagli Normali\" del calcolo dei totali\r\n"));
             // The run ended before the expenses: nothing but the header values.
             EXPECT_EQ(motore.odTotSpese, I(0));
             EXPECT_EQ(motore.ogSpese->numeroChiavi(), 0);
@@ -460,7 +459,7 @@ TEST_P(CalcPiedeFat, TraboccamentoDiventaUnaRigaDiErroreELaCorsaSeguenteRiparte)
     motore.CalcPiedeFat(2024, 30, false, -1);
     EXPECT_EQ(motore.oiNumErrori, 1);
     EXPECT_TRUE(motore.osErrori.startsWith("Errore n°6 : ")) << motore.osErrori.toStdString();
-    EXPECT_TRUE(motore.osErrori.endsWith(" in  CalcPiedeFat (Lettura Dettagli Normali) \r\n"));
+    EXPECT_TRUE(motore.osErrori.endsWith(" in fase \"Lettura Dettagli Normali\" del calcolo dei totali\r\n"));
 
     motore.CalcPiedeFat(2024, 31, false, -1);
     EXPECT_EQ(motore.oiNumErrori, 0);
@@ -480,7 +479,7 @@ TEST_P(CalcPiedeFat, TabelleFuoriElencoRifiutateSenzaToccareIlDatabase) {
         motore.CalcPiedeFat(2024, 15, false, -1);
         EXPECT_EQ(motore.oiNumErrori, 1);
         EXPECT_EQ(motore.osErrori, "Errore n°0 : Tabella non ammessa nel calcolo dei totali: " + nome +
-                                       " in  CalcPiedeFat (Lettura testata) \r\n");
+                                       " in fase \"Lettura testata\" del calcolo dei totali\r\n");
     }
     QSqlQuery q(dbProva->db());
     EXPECT_TRUE(q.exec("SELECT COUNT(*) FROM TabIva"));

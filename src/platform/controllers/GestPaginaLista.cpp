@@ -165,7 +165,13 @@ bool GestPaginaLista::CondizioneRicerca(QString& where, QVariantList& valori, co
 }
 
 int GestPaginaLista::ricerca() {
-    if (!m_finestra || !m_elenco || !m_finestra->VerSelez())
+    if (!m_finestra || !m_elenco)
+        return -1;
+    // the search judges every criterion anew: a box stays red only when this search refuses it again
+    for (const auto& c : m_criteri)
+        if (c->Casella())
+            UtilGenerali::ImpostaColoreSfondo(c->Casella(), m_coloreSfondo);
+    if (!m_finestra->VerSelez())
         return -1;
     QString where;
     QVariantList valori;

@@ -1,13 +1,71 @@
 #include "LimiteCaratteri.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "Dialoghi.h"
+
 namespace {
 
 const char* const kProprieta = "quotixCaratteriMassimi";
+
+// The characters a box holds and those its selection holds (which a paste replaces).
+struct Misura {
+    int testo = 0;
+    int selezione = 0;
+};
+
+Misura Misurato(const QObject* box) {
+    if (const auto* riga = qobject_cast<const QLineEdit*>(box))
+        return {static_cast<int>(riga->text().size()), static_cast<int>(riga->selectedText().size())};
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return {static_cast<int>(area->toPlainText().size()),
+                static_cast<int>(area->textCursor().selectedText().size())};
+    if (const auto* ricca = qobject_cast<const QTextEdit*>(box))
+        return {static_cast<int>(ricca->toPlainText().size()),
+                static_cast<int>(ricca->textCursor().selectedText().size())};
+    return {};
+}
+
+// A paste the box's limit cut is told: the box alone would drop the rest without a word, and the user would find
+// a shorter text saved than the one pasted.
+class AvvisoIncollaTagliato : public QObject {
+public:
+    static AvvisoIncollaTagliato& Istanza() {
+        static AvvisoIncollaTagliato avviso;
+        return avviso;
+    }
+
+protected:
+    bool eventFilter(QObject* box, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste))
+            return false;
+        const int massimo = box->property(kProprieta).toInt();
+        const QString incollato = QGuiApplication::clipboard()->text();
+        if (massimo <= 0 || incollato.isEmpty())
+            return false;
+        const Misura prima = Misurato(box);
+        // the box does the paste itself, then what it kept of it can be counted
+        box->event(evento);
+        const Misura dopo = Misurato(box);
+        const int conservati = dopo.testo - (prima.testo - prima.selezione);
+        if (dopo.testo >= massimo && conservati < incollato.size())
+            dialoghi().MsgBox(
+                MessaggioIncollaTagliato(massimo, qMax(0, conservati), static_cast<int>(incollato.size())),
+                Msg::OkSolo | Msg::Informazione);
+        return true;
+    }
+};
+
+void AvvisaIncollaTagliato(QWidget* box) {
+    box->removeEventFilter(&AvvisoIncollaTagliato::Istanza());
+    box->installEventFilter(&AvvisoIncollaTagliato::Istanza());
+}
 
 // Cuts what the user typed or pasted into `area` back to its limit: the characters beyond it go from just before
 // the cursor, where the last key or paste put them, else from the end. A text the program writes into a box the
@@ -49,7 +107,18 @@ void LimitaCaratteri(QWidget* box, int massimo) {
         Limita(area, massimo);
     } else if (auto* ricca = qobject_cast<QTextEdit*>(box)) {
         Limita(ricca, massimo);
+    } else {
+        return;
     }
+    AvvisaIncollaTagliato(box);
+}
+
+QString MessaggioIncollaTagliato(int massimo, int conservati, int incollati) {
+    return QStringLiteral("Il testo incollato è stato tagliato: la casella contiene al massimo %1 caratteri, "
+                          "conservati %2 dei %3 incollati")
+        .arg(massimo)
+        .arg(conservati)
+        .arg(incollati);
 }
 
 int CaratteriMassimi(const QWidget* box) {

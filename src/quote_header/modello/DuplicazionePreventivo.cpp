@@ -13,7 +13,7 @@ namespace quote_header {
 
 // How the copy of the rows, level rows and expenses under the new key ended.
 struct DuplicazionePreventivo::Esito {
-    documents::EsitoTrasferimento esito{0, false, 0, QString()};
+    documents::EsitoTrasferimento esito{0, false, 0, QString(), 0, QString()};
     bool svuotate = false; // the new key's working tables were emptied, or the failure is an error's
     bool spese = false;    // the failing copy was the expenses'
     bool riuscita() const { return svuotate && esito.risultato == 0; }
@@ -111,7 +111,7 @@ DuplicazionePreventivo::Esito DuplicazionePreventivo::copiaRighe(util::MessaggiS
                 conferma(guardia);
         }
     } catch (const ErroreEsecuzione& e) {
-        copia.esito = documents::EsitoTrasferimento{1, false, e.numero(), e.descrizione()};
+        copia.esito = documents::EsitoTrasferimento{1, false, e.numero(), e.descrizione(), 0, QString()};
         copia.svuotate = true; // the message is the error's
         copia.spese = false;
     }

@@ -8,6 +8,7 @@
 #include "NumerazionePreventivo.h"
 #include "OperazioniScheda.h"
 #include "UtilGenerali.h"
+#include "ValidazioneTestata.h"
 #include "ValoriCampo.h"
 #include "VariazioneChiave.h"
 
@@ -73,6 +74,15 @@ QVariant SalvataggioTestata::ControlloPrimaDiScrivere(const QVariantList& pvArra
         // "Intest" names no registered field: the window itself puts the user on the customer box
         f.PortaSulCliente();
         return QStringLiteral("Intest");
+    }
+    const QDate minima = ggUtil().ValoreData(QVariant(shell::globali().gsDataMinima));
+    TestataPreventivo testata = t.testata;
+    const std::optional<CampoRifiutato> obbligatorio = ValidazioneTestata(testata).ControllaObbligatori(
+        ggUtil().EVuoto(t.testi.dataRif), minima, [&f](CampoTestataPreventivo campo) { return f.NomeCasella(campo); });
+    if (obbligatorio) {
+        rifiuta(obbligatorio->messaggio);
+        return obbligatorio->campo == CampoTestataPreventivo::DataRif ? QStringLiteral("DataRif")
+                                                                      : QStringLiteral("FattDocumento");
     }
     const QDate data = t.testata.data;
     bool daControllare = stato == StatoScheda::Inserimento;

@@ -72,6 +72,8 @@ public:
     virtual QString DescrizioneStato() const = 0;
     virtual void MostraRifiuto(const QString& testo) = 0;
     virtual void PortaSulCliente() = 0;
+    // The name the window gives the box of `campo`, as its caption reads.
+    virtual QString NomeCasella(CampoTestataPreventivo campo) const = 0;
     // What the user must be told, shown when it happens.
     virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };

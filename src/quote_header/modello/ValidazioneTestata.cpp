@@ -72,6 +72,26 @@ EsitoAnnoMagazzino ValidazioneTestata::ControllaDataCambiata(bool annoLibero, co
     return esito;
 }
 
+std::optional<CampoRifiutato>
+ValidazioneTestata::ControllaObbligatori(bool dataVuota, const QDate& dataMinima,
+                                         const std::function<QString(CampoTestataPreventivo)>& nomeCasella) const {
+    const auto obbligatorio = [&nomeCasella](CampoTestataPreventivo campo) {
+        return CampoRifiutato{
+            campo,
+            QStringLiteral("Il campo \"%1\" è obbligatorio: compilarlo prima di salvare").arg(nomeCasella(campo))};
+    };
+    if (dataVuota)
+        return obbligatorio(CampoTestataPreventivo::DataRif);
+    if (m_t.fattDocumento.trimmed().isEmpty())
+        return obbligatorio(CampoTestataPreventivo::FattDocumento);
+    if (dataMinima.isValid() && m_t.data.isValid() && m_t.data < dataMinima)
+        return CampoRifiutato{
+            CampoTestataPreventivo::DataRif,
+            QStringLiteral("La data nel campo \"%1\" è anteriore al %2, la più piccola accettata")
+                .arg(nomeCasella(CampoTestataPreventivo::DataRif), dataMinima.toString(QStringLiteral("dd/MM/yyyy")))};
+    return std::nullopt;
+}
+
 QString ValidazioneTestata::ControllaCambio(const QString& monetaDitta, bool cambioFisso) {
     const QString moneta = m_t.moneta.trimmed();
     if (moneta.isEmpty() || util::StessoCodice(moneta, monetaDitta) || cambioFisso ||

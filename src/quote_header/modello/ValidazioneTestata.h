@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "TestataPreventivo.h"
 
@@ -22,6 +24,12 @@ struct EsitoNumero {
     bool nuovaRicerca = false;
 };
 
+// A field the save refuses, with the message that names its box.
+struct CampoRifiutato {
+    CampoTestataPreventivo campo;
+    QString messaggio;
+};
+
 // The checks of a header's fields that need nothing but the values: each reads the header and records its
 // outcome in the header's validity map, with the message to show.
 class ValidazioneTestata {
@@ -39,6 +47,12 @@ public:
     // The quote date changed: a date out of the stock periods is marked, a quote free to take a year takes the
     // date's, and one that is not is marked when the date's year differs from its own.
     EsitoAnnoMagazzino ControllaDataCambiata(bool annoLibero, const QDate& dataMemorizzata);
+    // What a quote cannot be stored without: its date and its document type, and a date not before `dataMinima`
+    // (invalid: no bound). `dataVuota` tells a blank date box from one the date could not be read from. The first
+    // field refused, named in the message by `nomeCasella`; none when the header may be stored.
+    std::optional<CampoRifiutato>
+    ControllaObbligatori(bool dataVuota, const QDate& dataMinima,
+                         const std::function<QString(CampoTestataPreventivo)>& nomeCasella) const;
     // A currency whose rate is typed (not the company's `monetaDitta`, not one of `cambioFisso`, the "Cee" ones)
     // is never stored without a rate above 0: the rate is marked. The message to show, empty when valid.
     QString ControllaCambio(const QString& monetaDitta, bool cambioFisso);

@@ -30,7 +30,9 @@ void PagineRighe::Sistema(int pagina, bool conFuoco) {
         return;
     scelta->setEnabled(true);
     scelta->show();
-    if (conFuoco)
+    // on a level row the focus stays off the fields: a click on a locked box would leave it on a free one
+    const bool livelli = conFuoco && m_f.rigaDiLivelli && m_f.rigaDiLivelli();
+    if (conFuoco && !livelli)
         ggFinestre().MettiFuoco(pagina == 2 ? static_cast<QWidget*>(m_ui.cob.value(Campo::DoveStampoDesLung))
                                             : m_ui.Testo(Campo::Articolo));
     scelta->setGeometry(m_ui.areaPagine->contentsRect());
@@ -46,7 +48,7 @@ void PagineRighe::Sistema(int pagina, bool conFuoco) {
         const QSignalBlocker blocco(m_ui.tasPagine);
         m_ui.tasPagine->setCurrentIndex(pagina);
     }
-    m_f.abilDisabVariaz(m_ui.Testo(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
+    m_f.abilDisabVariaz(m_ui.Testo(Campo::StatoRiga)->text().trimmed().isEmpty(), !livelli);
 }
 
 bool PagineRighe::InVista() const {

@@ -14,11 +14,14 @@ struct PassiPagine {
     std::function<void()> paginaOrdiniInVista;
     // The row's fields as its state allows (an empty state: a row being entered).
     std::function<void(bool pbStatoEmpty, bool pbSetFocus)> abilDisabVariaz;
+    // The row shown is a level article's, whose quantity and prices its level rows give.
+    std::function<bool()> rigaDiLivelli;
 };
 
 // The three pages of an article row under their tab strip: the page chosen fills the frame and comes into sight,
 // the other two go (the panels of the other row types are not pages and stay as they are), the tab follows
-// without choosing again, and the focus may go to the page's first field.
+// without choosing again, and the focus may go to the page's first field: never on a level article's row, whose
+// free boxes typing meant for a locked one would change.
 class PagineRighe {
 public:
     PagineRighe(PassiPagine passi, QWidget& widget, const AspettoRighe& ui)

@@ -442,7 +442,8 @@ private:
                                   // a page shown keeps the level locks of a level article's row
                                   m_blocchi.AbilDisabVariaz(vuoto, fuoco);
                                   m_pannelloLivelli.BloccaDiNuovo();
-                              }},
+                              },
+                          .rigaDiLivelli = [this] { return !m_pannelloLivelli.CampiLivelliAbilitati(); }},
                          *this,
                          m_ui};
 

@@ -31,14 +31,8 @@ DatiErrore ErroreCorrente() {
 QString TestoErrore(const QVariant& pvError, const QVariant& pverr, const QString& psMsgAggPri,
                     const QString& psMsgAggDop) {
     const DatiErrore corrente = ErroreCorrente();
-    QString descrizione;
-    if (pvError.isValid()) {
-        descrizione = pvError.toString();
-    } else {
-        descrizione = corrente.messaggio;
-        if (!corrente.origine.trimmed().isEmpty())
-            descrizione += QStringLiteral(" - ") + corrente.origine;
-    }
+    // the routine that raised the error is no news to the user: the message alone
+    const QString descrizione = pvError.isValid() ? pvError.toString() : corrente.messaggio;
     const QString numero =
         pverr.isValid() ? pverr.toString() : QString::number(ggUtil().NumeroErroreSuite(corrente.numero));
     return psMsgAggPri + QStringLiteral("Errore(") + numero + QStringLiteral("): ") + descrizione + psMsgAggDop;

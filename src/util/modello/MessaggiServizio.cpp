@@ -14,9 +14,8 @@ MessaggioServizio RiquadroErroreCorrente() {
     const shell::DatiErrore d = shell::ErroreCorrente();
     MessaggioServizio m;
     m.tipo = MessaggioServizio::Tipo::RiquadroErrore;
+    // the routine that raised the error is no news to the user: the message alone
     m.testo = d.messaggio;
-    if (!d.origine.trimmed().isEmpty())
-        m.testo += QStringLiteral(" - ") + d.origine;
     m.numero = d.numero;
     return m;
 }
