@@ -66,6 +66,8 @@ const QStringList kStampaNota{QStringLiteral("No Stampa"), QStringLiteral("Solo 
                               QStringLiteral("Solo sul doc. di Evasione")};
 
 constexpr double kRiga = 315;
+// The most packs a row holds, as their box shows them while typed.
+const QString kColliMassimi = QStringLiteral("2147483647");
 // The left edges of the article page's three columns.
 constexpr double kColonnaA = 60, kColonnaB = 3960, kColonnaC = 7860;
 double Y(int riga) {
@@ -328,11 +330,17 @@ void AspettoRighe::costruisciColonneArticolo(QWidget* art) {
             const auto& [indice, testo, x, r] = colonna[k];
             campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
         }
-    // the packs, and beside them the article's pieces per pack they are worked out from
+    // the packs, with room for as many as their column holds, and beside them the article's pieces per pack they
+    // are worked out from, which take the air up to the next column
     Posiziona(label1.value(Etichetta::Colli), a, Y(1) + 15, 550, 255);
-    Posiziona(txt.value(Campo::Colli), a + 600, Y(1), 850, 285);
-    nuovaEtichetta(art, Etichetta::PezziConf, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
-    nuovoLab(art, Dato::PezziConf, a + 2830, Y(1), 770);
+    auto* colli = qobject_cast<QLineEdit*>(txt.value(Campo::Colli));
+    const double larghezzaColli = qMax(850.0, Twips::DaPixel(LarghezzaTesti::Casella(*colli, kColliMassimi)));
+    Posiziona(colli, a + 600, Y(1), larghezzaColli, 285);
+    const double xPezzi = a + 600 + larghezzaColli + 30;
+    QLabel* pezzi = nuovaEtichetta(art, Etichetta::PezziConf, QStringLiteral("Pezzi x Conf.:"), xPezzi, Y(1) + 15, 0);
+    const double larghezzaPezzi = Twips::DaPixel(pezzi->fontMetrics().horizontalAdvance(pezzi->text()) + 2);
+    Posiziona(pezzi, xPezzi, Y(1) + 15, larghezzaPezzi, 255);
+    nuovoLab(art, Dato::PezziConf, xPezzi + larghezzaPezzi + 30, Y(1), 770);
     // a figure box is as wide as the largest amount it accepts, and widens over its neighbours for any larger figure
     // typed or worked out until the save refuses it: it never shows only the figure's end, which reads smaller
     for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga}) {
