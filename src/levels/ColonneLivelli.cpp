@@ -2,6 +2,7 @@
 
 #include "AttributiColonna.h"
 #include "CampiSchema.h"
+#include "CifreEsatte.h"
 #include "ControlliLivelli.h"
 #include "FinestraLivelli.h"
 #include "GestPaginaRighe.h"
@@ -68,9 +69,11 @@ QList<CampoLivello> ColonneLivelli::Campi() const {
         numero(CampoLivelli::Quantita, false, "Qta", QStringLiteral("Quantità"), -1, Dimensione(10, decimaliQta), true,
                g.gsMascQta, v.osNumDecQta, 0),
         numero(CampoLivelli::PrezzoUnitario, false, "ValUnitario", QStringLiteral("Val_Unitario"), -1,
-               Dimensione(-14, v.oiNumDecMonGes), false, v.osNumDecMonGesPers, v.osNumDecMonGesPers, 0),
+               Dimensione(-CifreEsatte::Intere(v.oiNumDecMonGes), v.oiNumDecMonGes), false, v.osNumDecMonGesPers,
+               v.osNumDecMonGesPers, 0),
         numero(CampoLivelli::Importo, false, "ValTotale", QStringLiteral("Val_Totale"), -1,
-               Dimensione(-14, v.oiNumDecMon), false, v.osNumDecMonPers, v.osNumDecMonPers, 0),
+               Dimensione(-CifreEsatte::Intere(v.oiNumDecMon), v.oiNumDecMon), false, v.osNumDecMonPers,
+               v.osNumDecMonPers, 0),
         numero(DatoLivelli::ValLire, true, "ValLire", no, -1, Dimensione(-20, g.giNumDecLire), false, g.gsMascLire,
                g.gsMascLireIns, -1),
         numero(DatoLivelli::ValEuro, true, "ValEuro", no, -1, Dimensione(-20, g.giNumDecEuro), false, g.gsMascEuro,

@@ -7,6 +7,7 @@
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
+#include "CifreEsatte.h"
 #include "LetturaNumeri.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -27,6 +28,14 @@ QVariant arrotondato(const QVariant& valore, int decimali) {
     if (valore.isNull() || u.EVuoto(valore))
         return valore;
     return util::ArrotondaDecimali(u.ValoreDouble(valore), QStringLiteral("A"), decimali);
+}
+
+// The amount column `nome` names, spelled as its heading shows it; empty for any other column.
+QString ColonnaImporto(const QString& nome) {
+    for (const char* colonna : {"Importo", "ImportoMin", "ImportoMax"})
+        if (util::StessoNome(nome, QString::fromLatin1(colonna)))
+            return QString::fromLatin1(colonna);
+    return QString();
 }
 
 bool inPercentuale(const QString& tipo) {
@@ -105,11 +114,16 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
     if (util::StessoNome(nome, QStringLiteral("Iva")))
         return controllaIva(colonna);
     // An amount keeps the decimals it shows, before any rule reads it.
-    if (util::StessoNome(nome, QStringLiteral("Importo")) || util::StessoNome(nome, QStringLiteral("ImportoMin")) ||
-        util::StessoNome(nome, QStringLiteral("ImportoMax"))) {
+    const QString colonnaImporto = ColonnaImporto(nome);
+    if (!colonnaImporto.isEmpty()) {
         const QVariant importo = e->ValoreCella(colonna);
         if (const QVariant tenuto = importoDellaMoneta(importo); tenuto != importo)
             e->ImpostaCella(colonna, tenuto);
+        // past the digits the footer keeps exact: refused as the rows window refuses it, before any write
+        if (CifreEsatte::Oltre(u.ValoreDouble(e->ValoreCella(colonna)))) {
+            messaggio(QStringLiteral("Il valore del campo %1 è troppo grande").arg(colonnaImporto));
+            return false;
+        }
     }
     if (util::StessoNome(nome, QStringLiteral("Importo"))) {
         if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {

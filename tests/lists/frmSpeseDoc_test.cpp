@@ -537,6 +537,11 @@ TEST_P(FinestraSpeseDoc, OgniControlloHaIlSuoMessaggio) {
         {"TRA", {{"Importo", "0"}}, true, "Importo obbligatorio per questo tipo spesa"},
         {"IMB", {{"Percentuale", "0"}}, true, "Percentuale obbligatoria per questo tipo spesa"},
         {"BAN", {{"ImportoMax", "2"}, {"ImportoMin", "5"}}, true, "Importo Minimo maggiore dell'Importo Massimo"},
+        // past the digits the footer keeps exact, whatever the engine would store
+        {"TRA", {{"Importo", "9999999999999999"}}, false, "Il valore del campo Importo è troppo grande"},
+        {"TRA", {{"Importo", "-10000000000000"}}, false, "Il valore del campo Importo è troppo grande"},
+        {"BAN", {{"ImportoMax", "10000000000000"}}, false, "Il valore del campo ImportoMax è troppo grande"},
+        {"BAN", {{"ImportoMin", "99999999999999,99"}}, false, "Il valore del campo ImportoMin è troppo grande"},
     };
     frmPrvTest* t = Testata(2);
     ASSERT_NE(t, nullptr);

@@ -128,6 +128,11 @@ TEST(ImportoInDouble, GivesTheNearestDouble) {
     EXPECT_EQ(D(26750).inDouble(), 2.675);
     EXPECT_EQ(D(-1).inDouble(), -0.0001);
     EXPECT_EQ(Importo::daDouble(1936.27).inDouble(), 1936.27);
+    // past 2^53 ten-thousandths the integer cannot go to a double first: the cents of large totals stay
+    EXPECT_EQ(D(81967213114754100).inDouble(), 8196721311475.41);
+    EXPECT_EQ(D(-99999999999999900).inDouble(), -9999999999999.99);
+    EXPECT_EQ(D(Max).inDouble(), 922337203685477.5807);
+    EXPECT_EQ(D(Min).inDouble(), -922337203685477.5808);
 }
 
 // ---- arithmetic ----

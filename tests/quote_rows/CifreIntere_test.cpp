@@ -1,12 +1,17 @@
 // Figures show whole, as large as their fields hold them, on screens of 1600 x 1000, 1366 x 768 and 1280 x 800:
-// the header's footer totals up to fourteen integer digits, a zero total with the currency's decimals, the level
+// the header's footer totals up to thirteen integer digits, the rows window's boxes and strip of totals, the accrual
+// dialog, a zero total with the currency's decimals, the level
 // matrix's cells widened to their quantities. A blank the user leaves in the level matrix is stored as Null.
 // Pictures: cifre_<window>_<size>_<engine>.png.
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlRecord>
 
+#include "ControlliDialoghiRighe.h"
 #include "ControlliLivelli.h"
+#include "FrmCompetenza.h"
 #include "FinestraRigheDiProva.h"
 #include "SchermoDiProva.h"
 #include "TestiInteri.h"
@@ -89,8 +94,10 @@ protected:
 
 // ---- the header's footer ---------------------------------------------------------------------------------------
 
-// A row typed with the largest amount whose document total still has fourteen integer digits, then a credit as
-// large the other way, on a screen of that size: each footer total shows whole, sign and decimals included.
+// A row typed with the largest amount whose document total still has thirteen integer digits, then a credit as
+// large the other way, on a screen of that size: each footer total shows whole, sign and decimals included, and in
+// the rows window so do the row's boxes (a pack count as large as its column holds too) and the strip of totals
+// under the grid (the goods, and their value in Lire, four digits longer).
 void CifreIntere::PiedeAlloSchermo(QSize schermo) {
     struct Caso {
         const char* nome;
@@ -98,8 +105,8 @@ void CifreIntere::PiedeAlloSchermo(QSize schermo) {
         const char* totaleRiga;
         const char* totaleDocumento;
     } const casi[] = {
-        {"vendita", "1", "80000000000000", "97.600.000.000.671,00"},
-        {"accredito", "-1", "-80000000000000", "-97.599.999.999.505,91"},
+        {"vendita", "1000", "8000000000000", "9.760.000.000.671,00"},
+        {"accredito", "-1000", "-8000000000000", "-9.759.999.999.505,90"},
     };
     ImpostaSchermoDiProva(schermo);
     ASSERT_NE(Testata(6), nullptr);
@@ -108,8 +115,21 @@ void CifreIntere::PiedeAlloSchermo(QSize schermo) {
         ASSERT_NE(RigheConF10(), nullptr);
         ASSERT_EQ(righe->txt(Campo::Articolo)->text(), QStringLiteral("ARM-200"));
         Digita(Campo::Quantita, QString::fromLatin1(k.quantita));
+        Digita(Campo::Colli, QStringLiteral("2147483647"));
         Digita(Campo::TotaleRiga, QString::fromLatin1(k.totaleRiga));
         EXPECT_EQ(Comando("Salva").toString(), QString()) << pilota->Dialoghi().testi().join('|').toStdString();
+        QStringList tagliati;
+        for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
+            tagliati << TestoTagliato(righe->txt(i));
+        for (int i : {Dato::TotaleQta, Dato::TotaleMerce, Dato::TotaleEuro})
+            tagliati << TestoTagliato(righe->lab(i));
+        tagliati.removeAll(QString());
+        EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(", ").toStdString();
+        // the goods' total has its thirteen integer digits
+        const QString merce = righe->lab(Dato::TotaleMerce)->text();
+        EXPECT_EQ(merce.section(QLatin1Char(','), 0, 0).count(QRegularExpression(QStringLiteral("\\d"))), 13)
+            << merce.toStdString();
+        Fotografa(*righe, QStringLiteral("frmPrvDett_%1").arg(QString::fromLatin1(k.nome)), schermo);
         ChiudiRighe();
         EXPECT_EQ(Piede(EtichettaTestata::TotDocum)->text(), QString::fromLatin1(k.totaleDocumento));
         EXPECT_TRUE(PiedeTagliato().isEmpty()) << PiedeTagliato().join(", ").toStdString();
@@ -118,16 +138,55 @@ void CifreIntere::PiedeAlloSchermo(QSize schermo) {
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
 }
 
-TEST_P(CifreIntere, A1600x1000IlPiedeMostraInteriITotaliFinoAQuattordiciCifre) {
+TEST_P(CifreIntere, A1600x1000IlPiedeELaStrisciaDelleRigheMostranoInteriITotaliFinoATrediciCifre) {
     PiedeAlloSchermo(QSize(1600, 1000));
 }
 
-TEST_P(CifreIntere, A1366x768IlPiedeMostraInteriITotaliFinoAQuattordiciCifre) {
+TEST_P(CifreIntere, A1366x768IlPiedeELaStrisciaDelleRigheMostranoInteriITotaliFinoATrediciCifre) {
     PiedeAlloSchermo(QSize(1366, 768));
 }
 
-TEST_P(CifreIntere, A1280x800IlPiedeMostraInteriITotaliFinoAQuattordiciCifre) {
+TEST_P(CifreIntere, A1280x800IlPiedeELaStrisciaDelleRigheMostranoInteriITotaliFinoATrediciCifre) {
     PiedeAlloSchermo(QSize(1280, 800));
+}
+
+// The accrual dialog of a row of the largest amount: the amount and its yearly shares show whole.
+TEST_P(CifreIntere, IlQuadroCompetenzaMostraInteriImportoEQuote) {
+    ASSERT_NE(ApriConF10(6), nullptr);
+    Digita(Campo::Quantita, QStringLiteral("1000"));
+    Digita(Campo::TotaleRiga, QStringLiteral("9999999999999,99"));
+    auto* bottone = righe->findChild<QPushButton*>(QStringLiteral("com_117"));
+    ASSERT_NE(bottone, nullptr);
+    bottone->click();
+    PilotaFinestra::Attendi();
+    quote_rows::FrmCompetenza* quadro = righe->DialogoCompetenza();
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_EQ(quadro->txt.value(quote_rows::CampoCompetenza::Imponibile)->text(),
+              QStringLiteral("9.999.999.999.999,99"));
+    // a daily accrual over three years shares the amount out in three
+    quadro->Opt.value(1)->click();
+    PilotaFinestra::Attendi();
+    for (const auto& [casella, data] : {std::pair{quote_rows::CampoCompetenza::DataDa, "01/07/2023"},
+                                        std::pair{quote_rows::CampoCompetenza::DataA, "30/06/2025"}}) {
+        QLineEdit* box = quadro->txt.value(casella);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(data));
+        QTest::keyClick(box, Qt::Key_Tab);
+        PilotaFinestra::Attendi();
+    }
+    QStringList tagliati{TestoTagliato(quadro->txt.value(quote_rows::CampoCompetenza::Imponibile))};
+    for (int quota : {quote_rows::DatoCompetenza::QuotaPrecedenti, quote_rows::DatoCompetenza::QuotaCorrente,
+                      quote_rows::DatoCompetenza::QuotaSuccessivi})
+        tagliati << TestoTagliato(quadro->lab.value(quota));
+    tagliati.removeAll(QString());
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(", ").toStdString();
+    EXPECT_FALSE(quadro->lab.value(quote_rows::DatoCompetenza::QuotaCorrente)->text().isEmpty());
+    EXPECT_TRUE(quadro->grab().save(CartellaSchermate() +
+                                    QStringLiteral("/cifre_FrmCompetenza_%1.png").arg(NomeMotore(GetParam()))));
+    pilota->Dialoghi().Rispondi(1);
+    quadro->ComAnnulla_Click();
+    PilotaFinestra::Attendi();
 }
 
 // A quote without expenses or withholding: its zero expenses show with the currency's decimals, the withholding

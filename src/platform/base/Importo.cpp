@@ -79,6 +79,23 @@ Importo Importo::daDouble(double valore) {
     return Importo(*v);
 }
 
+double Importo::inDoubleDalTesto() const noexcept {
+    // "-922337203685477.5808" at most: the correctly rounded reading of the exact decimal
+    char testo[32];
+    const std::uint64_t modulo = m_valore < 0 ? 0 - static_cast<std::uint64_t>(m_valore) : m_valore;
+    char* p = testo;
+    if (m_valore < 0)
+        *p++ = '-';
+    p = std::to_chars(p, testo + sizeof testo, modulo / Scala).ptr;
+    *p++ = '.';
+    const std::uint64_t frazione = modulo % Scala;
+    for (std::uint64_t passo = Scala / 10; passo > 0; passo /= 10)
+        *p++ = static_cast<char>('0' + frazione / passo % 10);
+    double valore = 0;
+    std::from_chars(testo, p, valore);
+    return valore;
+}
+
 std::optional<Importo> Importo::daTesto(const QString& testo) {
     const QString t = testo.trimmed();
     qsizetype i = 0;

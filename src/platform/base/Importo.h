@@ -36,8 +36,14 @@ public:
     static constexpr Importo minimo() noexcept { return Importo(INT64_MIN); }
 
     constexpr std::int64_t decimillesimi() const noexcept { return m_valore; }
-    // The nearest double to the amount.
-    constexpr double inDouble() const noexcept { return static_cast<double>(m_valore) / static_cast<double>(Scala); }
+    // The nearest double to the amount. Below 2^53 ten-thousandths both operands are exact and one division rounds
+    // once; past it the integer alone would be rounded first, losing the cents of a total of 900 billion or more.
+    constexpr double inDouble() const noexcept {
+        constexpr std::int64_t kInteriEsatti = std::int64_t{1} << 53;
+        if (m_valore > -kInteriEsatti && m_valore < kInteriEsatti)
+            return static_cast<double>(m_valore) / static_cast<double>(Scala);
+        return inDoubleDalTesto();
+    }
     // The Italian text with the given decimals (0-4, rounded half away from zero) and, when asked, thousands points:
     // "1.234,56", "-0,0001". A value that rounds to zero has no sign.
     QString testo(int decimali = Decimali, bool separaMigliaia = true) const;
@@ -74,6 +80,8 @@ private:
 
     // n / d rounded half away from zero (d != 0), checked against the 64-bit range.
     static constexpr Importo dividiArrotondando(__int128 n, __int128 d, const char* origine);
+    // The double its decimal text reads back as.
+    double inDoubleDalTesto() const noexcept;
     [[noreturn]] static void traboccamento(const char* origine);
     [[noreturn]] static void divisionePerZero(const char* origine);
 

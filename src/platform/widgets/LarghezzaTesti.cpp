@@ -1,6 +1,7 @@
 #include "LarghezzaTesti.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -16,6 +17,8 @@ public:
         : QObject(controllo), m_controllo(controllo), m_progettata(progettata),
           m_puntiProgetto(controllo->font().pointSizeF()), m_modo(modo), m_campione(campione) {
         controllo->installEventFilter(this);
+        if (auto* box = qobject_cast<QLineEdit*>(controllo); box && modo == Modo::Testo)
+            connect(box, &QLineEdit::textChanged, this, &Custode::applica);
         applica();
     }
 
@@ -30,8 +33,19 @@ private:
         const double punti = m_controllo->font().pointSizeF();
         const double crescita = m_puntiProgetto > 0 && punti > 0 ? punti / m_puntiProgetto : 1.0;
         int larghezza = qRound(m_progettata * crescita);
-        if (const auto* box = qobject_cast<const QLineEdit*>(m_controllo); box && !m_campione.isEmpty())
-            larghezza = qMax(larghezza, Casella(*box, m_campione));
+        if (const auto* box = qobject_cast<const QLineEdit*>(m_controllo)) {
+            if (!m_campione.isEmpty())
+                larghezza = qMax(larghezza, Casella(*box, m_campione));
+            if (m_modo == Modo::Testo) {
+                const int progetto = larghezza;
+                larghezza = qMax(larghezza, Casella(*box, box->text()));
+                if (larghezza > progetto)
+                    m_controllo->raise();
+            }
+        } else if (const auto* etichetta = qobject_cast<const QLabel*>(m_controllo);
+                   etichetta && !m_campione.isEmpty()) {
+            larghezza = qMax(larghezza, Etichetta(*etichetta, m_campione));
+        }
         switch (m_modo) {
         case Modo::Fissa:
             m_controllo->setFixedWidth(larghezza);
@@ -41,6 +55,10 @@ private:
             break;
         case Modo::Almeno:
             if (m_controllo->width() < larghezza)
+                m_controllo->resize(larghezza, m_controllo->height());
+            break;
+        case Modo::Testo:
+            if (m_controllo->width() != larghezza)
                 m_controllo->resize(larghezza, m_controllo->height());
             break;
         }
@@ -64,6 +82,21 @@ int Casella(const QLineEdit& box, const QString& campione) {
     const QSize testo(box.fontMetrics().horizontalAdvance(campione) + kMargineTesto + margini.left() + margini.right(),
                       box.fontMetrics().height());
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, testo, &box).width();
+}
+
+int Etichetta(const QLabel& etichetta, const QString& campione) {
+    constexpr int kMargineTesto = 6; // air either side of the figure
+    return etichetta.fontMetrics().horizontalAdvance(campione) + 2 * etichetta.frameWidth() + 2 * etichetta.margin() +
+           qMax(0, etichetta.indent()) + kMargineTesto;
+}
+
+QString CifraPiuLarga(int intere, int decimali) {
+    QString cifre(qMax(1, intere), QLatin1Char('9'));
+    for (qsizetype pos = cifre.size() - 3; pos > 0; pos -= 3)
+        cifre.insert(pos, QLatin1Char('.'));
+    if (decimali > 0)
+        cifre += QLatin1Char(',') + QString(decimali, QLatin1Char('9'));
+    return QLatin1Char('-') + cifre;
 }
 
 void Mantieni(QWidget* controllo, int progettata, Modo modo, const QString& campione) {

@@ -1,5 +1,6 @@
 #include "PiedePreventivo.h"
 
+#include "CifreEsatte.h"
 #include "Globali.h"
 #include "Importo.h"
 #include "RitenuteProvvigioni.h"
@@ -9,6 +10,23 @@
 #include "scCalcPiedeFat.h"
 
 namespace quote_header {
+
+namespace {
+
+// The first total past the digits kept exact, by the caption the header shows it under; empty when none is.
+QString TotaleOltreLeCifre(const totals::scCalcPiedeFat& motore) {
+    const std::pair<const char*, const ::Importo*> totali[] = {{"Totale Merce", &motore.odTotMerce},
+                                                               {"Totale Spese", &motore.odTotSpese},
+                                                               {"Totale Imponibile", &motore.odTotImponibile},
+                                                               {"Totale Iva", &motore.odTotIva},
+                                                               {"Totale Documento", &motore.odTotFattura}};
+    for (const auto& [didascalia, importo] : totali)
+        if (CifreEsatte::Oltre(*importo))
+            return QString::fromUtf8(didascalia);
+    return QString();
+}
+
+} // namespace
 
 PiedePreventivo CalcolaPiede(int anno, long numero, double percRitAcc) {
     const auto& g = shell::globali();
@@ -25,6 +43,12 @@ PiedePreventivo CalcolaPiede(int anno, long numero, double percRitAcc) {
         piede.errori = motore.osErrori;
         if (!piede.errori.endsWith(QLatin1String("\r\n")))
             piede.errori += QStringLiteral("\r\n");
+        return piede;
+    }
+    // a total past them would be shown and stored with wrong cents: the footer is refused whole
+    if (const QString totale = TotaleOltreLeCifre(motore); !totale.isEmpty()) {
+        piede.errori = QStringLiteral("Il valore del campo %1 è troppo grande: le cifre restano esatte fino a %2\r\n")
+                           .arg(totale, CifreEsatte::Massimo(motore.statoCalcolo().NumDecMoneta));
         return piede;
     }
     piede.calcolato = true;

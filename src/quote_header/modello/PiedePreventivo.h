@@ -11,7 +11,7 @@
 namespace quote_header {
 
 struct PiedePreventivo {
-    bool calcolato = false; // false: the engine refused, `errori` says why
+    bool calcolato = false; // false: the engine refused, or a total passed the digits kept exact; `errori` says why
     QString errori;         // one line each, the last ending in a line break too
     int decimali = 2;       // the quote currency's decimals as the engine read them
     double totDocum = 0;

@@ -16,6 +16,8 @@
 #include "ErroreEsecuzione.h"
 #include "FinestraDialoghiRighe.h"
 #include "FrameworkFinestre.h"
+#include "CifreEsatte.h"
+#include "LarghezzaTesti.h"
 #include "Globali.h"
 #include "RegistroFinestre.h"
 #include "Twips.h"
@@ -27,6 +29,15 @@ namespace quote_rows {
 using ControlliDisegnati::Casella;
 using ControlliDisegnati::Etichetta;
 using ControlliDisegnati::Pulsante;
+
+namespace {
+
+// The widest amount of a row, which the dialog shows and shares out.
+QString CifraDellaRiga() {
+    return LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti, 2);
+}
+
+} // namespace
 
 FrmCompetenza::FrmCompetenza(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmCompetenza"));
@@ -86,6 +97,9 @@ void FrmCompetenza::costruisciRiga() {
     txt.insert(CampoCompetenza::Imponibile,
                Casella(picFisso, CampoCompetenza::Imponibile, Twips::Rettangolo(2220, 1620, 1500, 315)));
     txt.value(CampoCompetenza::Imponibile)->setAlignment(Qt::AlignRight);
+    // the row's amount shows whole up to the largest one a row accepts
+    LarghezzaTesti::Mantieni(txt.value(CampoCompetenza::Imponibile), txt.value(CampoCompetenza::Imponibile)->width(),
+                             LarghezzaTesti::Modo::Testo, CifraDellaRiga());
     picFisso->setEnabled(false);
 }
 
@@ -120,6 +134,7 @@ void FrmCompetenza::costruisciPeriodo() {
             this, QStringLiteral("lab_%1").arg(i), QString(),
             Twips::Rettangolo(4860, 2970 + (i - DatoCompetenza::QuotaPrecedenti) / 10 * 360, 1620, 315), true);
         quota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LarghezzaTesti::Mantieni(quota, quota->width(), LarghezzaTesti::Modo::Almeno, CifraDellaRiga());
         lab.insert(i, quota);
     }
 }

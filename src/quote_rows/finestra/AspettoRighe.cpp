@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "BarraComandi.h"
 #include "ControlliRighe.h"
 #include "FrameworkFinestre.h"
+#include "CifreEsatte.h"
 #include "Twips.h"
 
 namespace quote_rows {
@@ -64,6 +66,8 @@ const QStringList kStampaNota{QStringLiteral("No Stampa"), QStringLiteral("Solo 
                               QStringLiteral("Solo sul doc. di Evasione")};
 
 constexpr double kRiga = 315;
+// The most packs a row holds, as their box shows them while typed.
+const QString kColliMassimi = QStringLiteral("2147483647");
 // The left edges of the article page's three columns.
 constexpr double kColonnaA = 60, kColonnaB = 3960, kColonnaC = 7860;
 double Y(int riga) {
@@ -326,11 +330,24 @@ void AspettoRighe::costruisciColonneArticolo(QWidget* art) {
             const auto& [indice, testo, x, r] = colonna[k];
             campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
         }
-    // the packs, and beside them the article's pieces per pack they are worked out from
+    // the packs, with room for as many as their column holds, and beside them the article's pieces per pack they
+    // are worked out from, which take the air up to the next column
     Posiziona(label1.value(Etichetta::Colli), a, Y(1) + 15, 550, 255);
-    Posiziona(txt.value(Campo::Colli), a + 600, Y(1), 850, 285);
-    nuovaEtichetta(art, Etichetta::PezziConf, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
-    nuovoLab(art, Dato::PezziConf, a + 2830, Y(1), 770);
+    auto* colli = qobject_cast<QLineEdit*>(txt.value(Campo::Colli));
+    const double larghezzaColli = qMax(850.0, Twips::DaPixel(LarghezzaTesti::Casella(*colli, kColliMassimi)));
+    Posiziona(colli, a + 600, Y(1), larghezzaColli, 285);
+    const double xPezzi = a + 600 + larghezzaColli + 30;
+    QLabel* pezzi = nuovaEtichetta(art, Etichetta::PezziConf, QStringLiteral("Pezzi x Conf.:"), xPezzi, Y(1) + 15, 0);
+    const double larghezzaPezzi = Twips::DaPixel(pezzi->fontMetrics().horizontalAdvance(pezzi->text()) + 2);
+    Posiziona(pezzi, xPezzi, Y(1) + 15, larghezzaPezzi, 255);
+    nuovoLab(art, Dato::PezziConf, xPezzi + larghezzaPezzi + 30, Y(1), 770);
+    // a figure box is as wide as the largest amount it accepts, and widens over its neighbours for any larger figure
+    // typed or worked out until the save refuses it: it never shows only the figure's end, which reads smaller
+    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga}) {
+        const bool importo = i == Campo::PrezzoUnitario || i == Campo::TotaleRiga;
+        LarghezzaTesti::Mantieni(txt.value(i), txt.value(i)->width(), LarghezzaTesti::Modo::Testo,
+                                 importo ? LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti, 2) : QString());
+    }
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
     // beside its code, each decoded field shows its description; the total discount its single percentage. The
@@ -514,21 +531,55 @@ void AspettoRighe::costruisciDestinazione(QWidget* p) {
     p->hide();
 }
 
+// The totals' strip under the grid. Each caption is as wide as its text and each total as wide as the widest figure
+// it may show (the goods up to the integer digits kept exact, and their value in Lire, which has four digits more);
+// the room left goes between them.
 void AspettoRighe::costruisciTotali(QWidget& finestra) {
     picTotPrz = new QFrame(&finestra);
     picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
     static_cast<QFrame*>(picTotPrz)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(picTotPrz, 60, 8355, 11625, 420);
     QWidget* p = picTotPrz;
-    nuovaEtichetta(p, Etichetta::TotaleQta, QStringLiteral("Totale Quantità:"), 60, 75, 1400);
-    nuovoLab(p, Dato::TotaleQta, 1500, 60, 1500)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, Etichetta::TotaleMerce, QStringLiteral("Totale Merce:"), 3240, 75, 1200);
-    nuovoLab(p, Dato::TotaleMerce, 4470, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, Etichetta::TotaleEuro, QStringLiteral("Totale in Euro:"), 6480, 75, 1500);
-    nuovoLab(p, Dato::TotaleEuro, 8010, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* ivati = nuovaEtichetta(p, Etichetta::PrezziIvati, QStringLiteral("Prezzi Ivati"), 10050, 75, 1500);
+    QLabel* ivati = nuovaEtichetta(p, Etichetta::PrezziIvati, QStringLiteral("Prezzi Ivati"), 0, 75, 0);
     Rosso(ivati, false);
     ivati->hide();
+    const QFontMetrics metrica(p->font());
+    const auto testo = [&metrica](const QString& t) { return Twips::DaPixel(metrica.horizontalAdvance(t)); };
+    // room for the frame and a little air beside each figure
+    const double margine = Twips::DaPixel(metrica.averageCharWidth());
+    const double merce = testo(LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti, 2)) + margine;
+    const double valuta = qMax(merce, testo(LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti + 4, 0)) + margine);
+    const double etichettaValuta =
+        qMax(testo(QStringLiteral("Totale in Euro:")), testo(QStringLiteral("Totale in Lire:")));
+    struct Voce {
+        QWidget* controllo;
+        double larghezza;
+    };
+    const Voce voci[] = {
+        {nuovaEtichetta(p, Etichetta::TotaleQta, QStringLiteral("Totale Quantità:"), 0, 75, 0),
+         testo(QStringLiteral("Totale Quantità:"))},
+        {nuovoLab(p, Dato::TotaleQta, 0, 60, 0), 1500},
+        {nuovaEtichetta(p, Etichetta::TotaleMerce, QStringLiteral("Totale Merce:"), 0, 75, 0),
+         testo(QStringLiteral("Totale Merce:"))},
+        {nuovoLab(p, Dato::TotaleMerce, 0, 60, 0), merce},
+        {nuovaEtichetta(p, Etichetta::TotaleEuro, QStringLiteral("Totale in Euro:"), 0, 75, 0), etichettaValuta},
+        {nuovoLab(p, Dato::TotaleEuro, 0, 60, 0), valuta},
+        {ivati, testo(ivati->text())},
+    };
+    // a caption stands close to its figure; the room left parts the three pairs and the notice
+    constexpr double kDopoDidascalia = 60;
+    double libero = 11625 - 2 * 60 - 3 * kDopoDidascalia;
+    for (const Voce& v : voci)
+        libero -= v.larghezza;
+    const double traCoppie = qMax(0.0, libero / 3);
+    double x = 60;
+    for (const Voce& v : voci) {
+        const bool figura = dynamic_cast<EtichettaElisa*>(v.controllo) != nullptr;
+        Posiziona(v.controllo, x, figura ? 60 : 75, v.larghezza, figura ? 285 : 255);
+        x += v.larghezza + (figura ? traCoppie : kDopoDidascalia);
+    }
+    for (int i : {Dato::TotaleQta, Dato::TotaleMerce, Dato::TotaleEuro})
+        lab.value(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QLineEdit* AspettoRighe::nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza) {

@@ -4,6 +4,7 @@
 #include "ControlliRighe.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "CifreEsatte.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 
@@ -75,7 +76,7 @@ void CampiDellaRiga(QList<CampoRigaRegistrato>& campi, const ContestoDettaglio& 
 
 // The prices, amounts, discounts, VAT, unit and conversion factor. Prices and amounts always show all the
 // decimals of the currency ("415,00", never "415" or "12,5"): the fixed-decimals masks of the currency, not the
-// ones that drop trailing zeros.
+// ones that drop trailing zeros. A price or total holds the integer digits that stay exact with its decimals.
 void CampiDegliImporti(QList<CampoRigaRegistrato>& campi, const ContestoDettaglio& c) {
     const auto& g = shell::globali();
     const QVariant si(true);
@@ -83,14 +84,14 @@ void CampiDegliImporti(QList<CampoRigaRegistrato>& campi, const ContestoDettagli
                                  .nome = QStringLiteral("ValUnitario"),
                                  .titolo = QStringLiteral("Val_Unitario"),
                                  .tipo = 7,
-                                 .dimensione = Dimensione(-14, c.oiNumDecMonGes),
+                                 .dimensione = Dimensione(-CifreEsatte::Intere(c.oiNumDecMonGes), c.oiNumDecMonGes),
                                  .maschera = c.osNumDecMonGesPers,
                                  .formato = c.osNumDecMonGesPers}
           << CampoRigaRegistrato{.indice = Campo::TotaleRiga,
                                  .nome = QStringLiteral("ValTotale"),
                                  .titolo = QStringLiteral("Val_Totale"),
                                  .tipo = 7,
-                                 .dimensione = Dimensione(-14, c.oiNumDecMon),
+                                 .dimensione = Dimensione(-CifreEsatte::Intere(c.oiNumDecMon), c.oiNumDecMon),
                                  .maschera = c.osNumDecMonPers,
                                  .formato = c.osNumDecMonPers}
           << CampoRigaRegistrato{.indice = Dato::ValLire,
