@@ -1,8 +1,8 @@
 // Main: the program's entry. The start-up runs as the event loop's first work, so that a start-up that ends in
 // the closing sequence can end the loop.
-#include <QApplication>
 #include <QTimer>
 
+#include "ApplicazioneQuotix.h"
 #include "Avvio.h"
 #include "ContestoProgramma.h"
 #include "DialoghiReali.h"
@@ -24,7 +24,8 @@
 #include "Valute.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // an exception a window's handler lets through is told, and the program goes on
+    ApplicazioneQuotix app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Qt's own dialogs and buttons in Italian; without the catalogue they stay in Qt's words.
     CaricaTraduzioniQt();

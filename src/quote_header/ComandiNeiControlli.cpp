@@ -44,8 +44,9 @@ void ComandiNeiControlli::ButtonComando(const QString& psKey) {
     PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl)
         return;
-    // a duplication is confirmed first
-    if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") && !m_c.duplicazione.ConfermaDupl())
+    // a duplication is confirmed first, and only of the quote stored under the key shown
+    if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") &&
+        (ctrl->RifiutaChiaveDigitata(psKey) || !m_c.duplicazione.ConfermaDupl()))
         return;
     // A value being typed is checked and decoded before the controller acts.
     const int indice = util::IndiceTxt(m_finestra.focusWidget());

@@ -131,12 +131,19 @@ void OperazioniSuiControlli::FuocoSulNumero() {
 
 // ---- the deletion ----
 
+// The quote deleted is the stored one, with its stored key and state, whatever the boxes show.
 bool OperazioniSuiControlli::PrimaDiCancellare() {
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
+    if (!ctrl || ctrl->HandleDati().isEmpty())
+        return false;
+    const auto memorizzato = [ctrl](const char* colonna) {
+        return ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QString::fromLatin1(colonna));
+    };
+    const UtilGenerali& u = ggUtil();
     CancellazioneDellaTestata finestra(m_c.pagina, m_c.righe);
-    return CancellazionePreventivo(finestra).Prima({ggUtil().ValoreInteger(m_ui.txt(CampoTestata::Anno), false, true),
-                                                    ggUtil().ValoreLong(m_ui.txt(CampoTestata::NumRif), false)},
-                                                   m_ui.txt(CampoTestata::Stato)->text(),
-                                                   m_ui.lab.value(EtichettaTestata::Stato)->text());
+    return CancellazionePreventivo(finestra).Prima(
+        {u.ValoreInteger(memorizzato("Anno")), u.ValoreLong(memorizzato("NumRif"))}, memorizzato("Stato").toString(),
+        m_ui.lab.value(EtichettaTestata::Stato)->text());
 }
 
 void OperazioniSuiControlli::DopoCancellazione(bool cancellato) {

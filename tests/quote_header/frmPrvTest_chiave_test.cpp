@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include "Dialoghi.h"
 #include "DialoghiScriptati.h"
@@ -152,15 +153,23 @@ TEST_P(ChiaveTestata, UnaChiaveDigitataSuModificheInSospesoChiedePrimaDiPerderle
 TEST_P(ChiaveTestata, VariaCampiChiaveSpostaIlPreventivoIntero) {
     struct Caso {
         const char* nome;
+        const char* prima; // the data the case starts from
         int casella;
         const char* testo;
         int anno, numero;
     } const casi[] = {
-        {"numero", CampoTestata::NumRif, "8", 2024, 8},
-        {"anno", CampoTestata::Anno, "2025", 2025, 6},
+        // an invoice row made from delivery note 6/2024 names that note, not the quote
+        {"numero",
+         "INSERT INTO FatDett (Anno, NumRif, RigDet, TipoProv, AnnoRifProv, NumRifProv, RigaRifProv) VALUES "
+         "(2024, 3, 1, 'D', 2024, 6, 1)",
+         CampoTestata::NumRif, "8", 2024, 8},
+        // a quote stored under a year that is not its date's takes the date's
+        {"anno", "UPDATE QuotixTest SET DataRif = '2025-01-15' WHERE Anno = 2024 AND NumRif = 6", CampoTestata::Anno,
+         "2025", 2025, 6},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
+        Esegui(QString::fromLatin1(k.prima));
         frmPrvTest* f = Apri();
         ASSERT_NE(f, nullptr);
         Mostra(*f, 6);
@@ -183,7 +192,8 @@ TEST_P(ChiaveTestata, VariaCampiChiaveSpostaIlPreventivoIntero) {
         if (k.numero == 8)
             Fotografa(*f, QStringLiteral("frmPrvTest_chiave_variata"));
         // back as it was for the next case
-        Esegui(QStringLiteral("UPDATE QuotixTest SET Anno = 2024, NumRif = 6 WHERE Anno = %1 AND NumRif = %2")
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Anno = 2024, NumRif = 6, DataRif = '2024-05-06' WHERE Anno = %1 "
+                              "AND NumRif = %2")
                    .arg(k.anno)
                    .arg(k.numero));
         for (const char* t : {"QuotixDett", "QuotixLiv", "QuotixSpese"})
@@ -194,44 +204,79 @@ TEST_P(ChiaveTestata, VariaCampiChiaveSpostaIlPreventivoIntero) {
     }
 }
 
-// "Varia campi chiave" towards a key that cannot be taken: another quote's, one with rows left under it, or the
-// quote in use on a workstation. The save is refused with the reason, nothing moves, the page stays on the quote
-// with the key typed, to be changed or undone.
+// "Varia campi chiave" towards a key that cannot be taken: another quote's, one with rows left under it, a year that
+// is not the stock year of the quote's date, a quote that orders, delivery notes or invoices were made from (their
+// rows name it by year and number), or the quote in use on a workstation. The save is refused with the reason,
+// nothing moves, the page stays on the quote with the key typed, the user on the box to correct.
 TEST_P(ChiaveTestata, VariaCampiChiaveRifiutaUnaChiavePresaOUnPreventivoInUso) {
+    const QString documenti = QString::fromUtf8(
+        "Dal preventivo 6/2024 sono stati fatti %1 che lo richiamano per anno e numero: anno e numero non si "
+        "possono cambiare");
     struct Caso {
         const char* nome;
-        const char* prima; // prepared by another workstation
-        const char* numero;
+        const char* prima; // prepared by another workstation, or by the suite's other programs
+        int casella;
+        const char* testo;
+        int anno, numero; // the key typed
         QString messaggio;
     } const casi[] = {
-        {"preventivo esistente", "", "5", QStringLiteral("Il preventivo 5/2024 esiste già: scegliere un altro numero")},
-        {"righe rimaste", "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa) VALUES (2024, 9, 1, 'TRA')", "9",
+        {"preventivo esistente", "", CampoTestata::NumRif, "5", 2024, 5,
+         QStringLiteral("Il preventivo 5/2024 esiste già: scegliere un altro numero")},
+        {"righe rimaste", "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa) VALUES (2024, 9, 1, 'TRA')",
+         CampoTestata::NumRif, "9", 2024, 9,
          QStringLiteral("Sotto il numero 9/2024 restano righe di un altro preventivo: scegliere un altro numero")},
-        {"in uso", "INSERT INTO LockGest (Tipo, Anno, NumReg, Utente, Stato) VALUES ('P', 2024, 6, 'mario', 'S')", "8",
+        {"anno non della data", "", CampoTestata::Anno, "2025", 2025, 6,
+         QString::fromUtf8("L'anno 2025 non è l'esercizio di magazzino della data del preventivo (06/05/2024, "
+                           "esercizio 2024): l'anno resta quello della data")},
+        {"anno fuori dagli esercizi", "UPDATE QuotixTest SET DataRif = '2021-05-06' WHERE Anno = 2024 AND NumRif = 6",
+         CampoTestata::Anno, "2021", 2021, 6,
+         QString::fromUtf8("La data del preventivo (06/05/2021) non cade in un esercizio di magazzino: l'anno non si "
+                           "può cambiare in 2021")},
+        {"ordine fatto dal preventivo",
+         "UPDATE QuotixTest SET DataRif = '2024-05-06' WHERE Anno = 2024 AND NumRif = 6; "
+         "INSERT INTO OrdVenDett (Anno, NumRif, RigDet, TipoProv, AnnoRifProv, NumRifProv, RigaRifProv) VALUES "
+         "(2024, 1, 1, 'P', 2024, 6, 1)",
+         CampoTestata::NumRif, "8", 2024, 8, documenti.arg(QStringLiteral("ordini"))},
+        {"e un DDT",
+         "INSERT INTO DdtDett (Anno, NumRif, RigDet, TipoProv, AnnoRifProv, NumRifProv, RigaRifProv) VALUES "
+         "(2024, 1, 1, 'P', 2024, 6, 2)",
+         CampoTestata::NumRif, "8", 2024, 8, documenti.arg(QStringLiteral("ordini, DDT"))},
+        {"solo una fattura",
+         "DELETE FROM OrdVenDett; DELETE FROM DdtDett; "
+         "INSERT INTO FatDett (Anno, NumRif, RigDet, TipoProv, AnnoRifProv, NumRifProv, RigaRifProv) VALUES "
+         "(2024, 1, 1, 'P', 2024, 6, 1)",
+         CampoTestata::NumRif, "8", 2024, 8, documenti.arg(QStringLiteral("fatture"))},
+        {"in uso",
+         "DELETE FROM FatDett; "
+         "INSERT INTO LockGest (Tipo, Anno, NumReg, Utente, Stato) VALUES ('P', 2024, 6, 'mario', 'S')",
+         CampoTestata::NumRif, "8", 2024, 8,
          QString::fromUtf8("Il preventivo 6/2024 è in uso da mario: anno e numero non si possono cambiare ora")},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        if (*k.prima)
-            Esegui(QString::fromLatin1(k.prima));
-        const int numero = QString::fromLatin1(k.numero).toInt();
-        const QString sottoNumero = Preventivo(2024, numero);
+        for (const QString& istruzione : QString::fromLatin1(k.prima).split(QStringLiteral("; "), Qt::SkipEmptyParts))
+            Esegui(istruzione);
+        const QString sottoLaChiave = Preventivo(k.anno, k.numero);
+        const QString data = Valore("SELECT DataRif FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString();
         frmPrvTest* f = Apri();
         ASSERT_NE(f, nullptr);
         Mostra(*f, 6);
         ASSERT_TRUE(pilota->Premi(QStringLiteral("VarKey")));
-        Digita(CampoTestata::NumRif, QString::fromLatin1(k.numero));
+        Digita(k.casella, QString::fromLatin1(k.testo));
         pilota->Dialoghi().Rispondi(1);
         AltS();
         ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
         EXPECT_EQ(pilota->Dialoghi().testi().first(), k.messaggio);
         EXPECT_EQ(Preventivo(2024, 6), Intero());
-        EXPECT_EQ(Preventivo(2024, numero), sottoNumero);
+        EXPECT_EQ(Preventivo(k.anno, k.numero), sottoLaChiave);
+        EXPECT_EQ(Valore("SELECT DataRif FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), data);
         EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
-        EXPECT_EQ(Chiave(*f), QStringLiteral("2024/%1").arg(numero));
-        EXPECT_EQ(f->focusWidget(), f->txt(CampoTestata::NumRif));
-        if (numero == 5)
+        EXPECT_EQ(Chiave(*f), QStringLiteral("%1/%2").arg(k.anno).arg(k.numero));
+        EXPECT_EQ(f->focusWidget(), f->txt(k.casella));
+        if (k.numero == 5)
             Fotografa(*f, QStringLiteral("frmPrvTest_chiave_presa"));
+        if (k.anno == 2025)
+            Fotografa(*f, QStringLiteral("frmPrvTest_chiave_anno_della_data"));
         pilota->Dialoghi().Azzera();
     }
 }
@@ -311,6 +356,151 @@ TEST_P(ChiaveTestata, UnSalvataggioAnnullatoLasciaIlPiedeMemorizzato) {
     EXPECT_EQ(Valore("SELECT Iva FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), QStringLiteral("10"));
     EXPECT_EQ(Memorizzati(), prima);
     EXPECT_EQ(Piede(), piedeMostrato);
+}
+
+// A key typed over quote 6 (no Tab), then "Cancella" or "Duplica" by its Alt key: refused as the save is, naming
+// the box; nothing is deleted or copied, neither quote 6 nor the quote the key typed names, and no lock stays.
+TEST_P(ChiaveTestata, CancellaEDuplicaNonAgisconoSuUnaChiaveDigitata) {
+    struct Chiave {
+        const char* nome;
+        int casella;
+        const char* testo;
+        const char* didascalia;
+    } const chiavi[] = {
+        {"numero di un altro preventivo", CampoTestata::NumRif, "5", "Numero Riferimento"},
+        {"numero di nessun preventivo", CampoTestata::NumRif, "99", "Numero Riferimento"},
+        {"anno", CampoTestata::Anno, "2023", "Anno Riferimento"},
+    };
+    struct Comando {
+        Qt::Key tasto;
+        const char* azione;
+    } const comandi[] = {{Qt::Key_C, "cancellare"}, {Qt::Key_D, "duplicare"}};
+    const QString quinto = Preventivo(2024, 5);
+    for (const Comando& c : comandi) {
+        for (const Chiave& k : chiavi) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2").arg(QString::fromLatin1(c.azione), QString::fromLatin1(k.nome)).toStdString());
+            frmPrvTest* f = Apri();
+            ASSERT_NE(f, nullptr);
+            Mostra(*f, 6);
+            pilota->Scrivi(Casella(k.casella), QString::fromLatin1(k.testo), false);
+            pilota->Dialoghi().Rispondi(Msg::Ok);
+            pilota->Tasto(c.tasto, Qt::AltModifier);
+            PilotaFinestra::AttendiTimer(f);
+            ASSERT_EQ(pilota->Dialoghi().testi().size(), 1) << pilota->Dialoghi().testi().join('|').toStdString();
+            EXPECT_EQ(
+                pilota->Dialoghi().testi().first(),
+                QStringLiteral("Campi chiave modificati (%1): prima di %2 riportare la chiave del record mostrato, "
+                               "o cercare quello della chiave digitata")
+                    .arg(QString::fromLatin1(k.didascalia), QString::fromLatin1(c.azione)));
+            EXPECT_EQ(Preventivo(2024, 6), Intero());
+            EXPECT_EQ(Preventivo(2024, 5), quinto);
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest"), 7);
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
+            EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+            EXPECT_EQ(f->FinestraDettaglio(), nullptr);
+            if (c.tasto == Qt::Key_C && k.casella == CampoTestata::NumRif && QLatin1String(k.testo) == "5")
+                Fotografa(*f, QStringLiteral("frmPrvTest_cancella_chiave_digitata"));
+        }
+    }
+}
+
+// Rows, level rows and expenses left under numbers 7, 8 and 9 with no header (a past failure): a new quote takes
+// number 10, a number typed onto the rows left is refused, and a duplication is numbered after them; no quote
+// adopts what it did not make.
+TEST_P(ChiaveTestata, UnNuovoPreventivoNonPrendeLeRigheRimasteSottoUnNumero) {
+    Esegui("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, TipoRiga, Descrizione) VALUES (2024, 7, 1, 1, 'D', "
+           "'Riga rimasta')");
+    Esegui("INSERT INTO QuotixLiv (Anno, NumRif, RigLiv, Livello1, Livello2, Qta) VALUES (2024, 8, 1, 'M', 'NERO', 2)");
+    Esegui("INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa) VALUES (2024, 9, 1, 'TRA')");
+    const QString rimaste[] = {QStringLiteral("0 testata, 1 righe, 0 livelli, 0 spese"),
+                               QStringLiteral("0 testata, 0 righe, 1 livelli, 0 spese"),
+                               QStringLiteral("0 testata, 0 righe, 0 livelli, 1 spese")};
+    auto RimasteIntatte = [&] {
+        for (int numero : {7, 8, 9})
+            EXPECT_EQ(Preventivo(2024, numero), rimaste[numero - 7]) << numero;
+    };
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+
+    // a number typed onto the rows left
+    Nuovo(*f);
+    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Bar Centrale"));
+    pilota->Scrivi(Casella(CampoTestata::NumRif), QStringLiteral("8"), false);
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    AltS();
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(pilota->Dialoghi().testi().first(),
+              QStringLiteral("Sotto il numero 8/2024 restano righe di un altro preventivo: scegliere un altro numero"));
+    EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
+    EXPECT_EQ(f->focusWidget(), f->txt(CampoTestata::NumRif));
+    RimasteIntatte();
+    Fotografa(*f, QStringLiteral("frmPrvTest_nuovo_su_righe_rimaste"));
+
+    // the number asked for again: the one after the rows left
+    pilota->Dialoghi().Azzera();
+    pilota->Scrivi(Casella(CampoTestata::NumRif), QStringLiteral("0"), false);
+    AltS();
+    EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("10"));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 10 AND RagSocCli = 'Bar Centrale'"),
+              1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 10"), 0);
+    RimasteIntatte();
+    delete f->FinestraDettaglio(); // the first save of a new quote opens its rows
+
+    // a duplication of quote 6 takes the number after the new quote, with quote 6's rows alone
+    pilota->Dialoghi().Azzera();
+    Mostra(*f, 6);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Duplica"));
+    PilotaFinestra::AttendiTimer(f);
+    EXPECT_EQ(Preventivo(2024, 11), Intero());
+    EXPECT_EQ(Preventivo(2024, 6), Intero());
+    RimasteIntatte();
+}
+
+// A key typed over a quote with changes pending, then Tab: the question's box takes the focus from the year box
+// the Tab went to, as a real box does, and still the user is asked once. "No" keeps the quote, its changes and
+// its key; "Sì" drops them for the search of the key typed. The program goes on either way.
+TEST_P(ChiaveTestata, UnaChiaveDigitataChiedeUnaVoltaSola) {
+    struct Caso {
+        const char* nome;
+        int risposta;
+        int stato;
+        const char* chiave;
+        const char* descrizione;
+    } const casi[] = {
+        {"No", Msg::No, StatoScheda::Memorizzato, "2024/6", "Armadi rivisti"},
+        {"Sì", Msg::Si, StatoScheda::Ricerca, "2024/9", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        frmPrvTest* f = Apri();
+        ASSERT_NE(f, nullptr);
+        Mostra(*f, 6);
+        Digita(CampoTestata::Descrizione, QStringLiteral("Armadi rivisti"));
+        pilota->Dialoghi().RispondiDopo(k.risposta, [f] {
+            // a box of its own becomes the active window, then gives the activation back
+            QWidget finestraDomanda;
+            finestraDomanda.show();
+            finestraDomanda.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&finestraDomanda, 2000));
+            finestraDomanda.hide();
+            f->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f, 2000));
+        });
+        pilota->Dialoghi().Rispondi(k.risposta == Msg::No ? Msg::Si : Msg::No); // a second question's answer
+        Digita(CampoTestata::NumRif, QStringLiteral("9"));
+        EXPECT_EQ(pilota->Dialoghi().testi(),
+                  QStringList{QStringLiteral("Le modifiche non salvate andranno perse. Continuare?")});
+        EXPECT_EQ(Stato(*f), k.stato);
+        EXPECT_EQ(Chiave(*f), QString::fromLatin1(k.chiave));
+        EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QString::fromUtf8(k.descrizione));
+        EXPECT_EQ(Preventivo(2024, 6), Intero());
+        EXPECT_TRUE(f->isVisible());
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ChiaveTestata);

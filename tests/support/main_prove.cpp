@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "ApplicazioneQuotix.h"
 #include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
 #include "ListeRicerca.h"
@@ -51,7 +52,8 @@ private:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // the program's own application object: an exception a handler lets through is told as the program tells it
+    ApplicazioneQuotix app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Qt's own texts in Italian, as the program's start-up loads them
     CaricaTraduzioniQt();

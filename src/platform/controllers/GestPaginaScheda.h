@@ -90,6 +90,9 @@ public:
     bool EseguiComandoPagina(const QString& parola, QVariant* esito = nullptr);
     // "VarKey" under way: the next save of the record shown writes it under the key typed in its fields.
     bool VariazioneChiave() const { return m_varKey; }
+    // A command on the stored record shown ("Cancella", "Duplica") acts on its stored key only: while a key field
+    // shows another key (typed over, or under "VarKey"), the user is told which and true is answered.
+    bool RifiutaChiaveDigitata(const QString& parola);
     // To insert state with the defaults (false in read-only mode).
     bool PassaAInserimento(int modo = 1);
     // Shows the stored record of that key (values in key-field order); the search list calls it.
@@ -164,6 +167,8 @@ private:
     // The user's leave to drop the pending changes (the key fields' left out when asked); true when none.
     bool confermaAbbandono(bool conChiavi = true);
     bool rifiutaInSolaLettura();
+    // Refuses, naming the key fields typed over and adding `indicazione`, when the key shown is not the stored one.
+    bool rifiutaChiaveDigitata(const QString& indicazione);
     bool scriviConTentativi(bool nuovo, const QVariantList& chiaveVecchia, QString& esito);
     // Ends a save's unit of work: committed when the save and its hooks went through, else rolled back. False
     // when nothing of it stays (a failed commit is reported).
@@ -220,6 +225,7 @@ private:
     int m_modoRW = 1;
     bool m_transInterna = true;
     bool m_varKey = false;
+    bool m_verificaChiave = false; // a key field's leaving is being checked (its question may be open)
     QVariantList m_chiaveSorgente; // the duplicated record's key (state 3)
     long m_ultimoErrore = 0;
     QString m_descrizioneErrore;

@@ -1,6 +1,7 @@
 #include "GestPaginaScheda.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "ErroreEsecuzione.h"
 #include "UtilGenerali.h"
@@ -147,8 +148,11 @@ QStringList GestPaginaScheda::chiaviCambiate() const {
 void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {
     (void)numero;
     (void)modo;
-    if (m_stato != StatoScheda::Memorizzato || m_varKey || chiaviCambiate().isEmpty())
+    // One question per key change: the question's own box takes the focus from the next key field, whose leaving
+    // would ask again while the first answer is awaited.
+    if (m_verificaChiave || m_stato != StatoScheda::Memorizzato || m_varKey || chiaviCambiate().isEmpty())
         return;
+    const QScopedValueRollback<bool> inCorso(m_verificaChiave, true);
     // Another key is another record: the changes of this one are dropped only when the user agrees (a read-only
     // page has none it could save); otherwise the key goes back to the record's own.
     if (m_modoRW != 0 && !confermaAbbandono(false)) {

@@ -417,15 +417,9 @@ bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
 // changes it carries into other tables, the totals it stores again) are committed together or not at all. The
 // questions of the pre-update hook come before it, so that no answer is awaited inside it.
 bool GestPaginaScheda::salvaMemorizzato() {
-    if (const QStringList cambiate = m_varKey ? QStringList() : chiaviCambiate(); !cambiate.isEmpty()) {
-        // a key typed over the record would rename it alone, away from whatever refers to it by key
-        const QString testo = QStringLiteral("Campi chiave modificati (%1): per cambiarli usare \"Varia campi chiave\"")
-                                  .arg(cambiate.join(QStringLiteral(", ")));
-        dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo);
-        m_descrizioneErrore = testo;
-        m_erroreMostrato = true;
+    // a key typed over the record would rename it alone, away from whatever refers to it by key
+    if (!m_varKey && rifiutaChiaveDigitata(QStringLiteral("per cambiarli usare \"Varia campi chiave\"")))
         return false;
-    }
     // what the page showed before the save: a save rolled back gives back the figures its hooks worked out
     const CampiScheda::Istantanea primaDelSalvataggio = m_campi.Fotografa();
     if (!pri(OperScheda::Controllo, {0}) || !pri(OperScheda::ControlloNumero) || !pri(OperScheda::Salvataggio))
@@ -477,6 +471,30 @@ bool GestPaginaScheda::salvaMemorizzato() {
     return confermato;
 }
 
+bool GestPaginaScheda::RifiutaChiaveDigitata(const QString& parola) {
+    if (m_stato != StatoScheda::Memorizzato)
+        return false;
+    const QString p = parola.trimmed().toLower();
+    const QString cosa = p == QLatin1String("cancella")  ? QStringLiteral("cancellare")
+                         : p == QLatin1String("duplica") ? QStringLiteral("duplicare")
+                                                         : parola.trimmed();
+    return rifiutaChiaveDigitata(QStringLiteral("prima di %1 riportare la chiave del record mostrato, o cercare "
+                                                "quello della chiave digitata")
+                                     .arg(cosa));
+}
+
+bool GestPaginaScheda::rifiutaChiaveDigitata(const QString& indicazione) {
+    const QStringList cambiate = chiaviCambiate();
+    if (cambiate.isEmpty())
+        return false;
+    const QString testo =
+        QStringLiteral("Campi chiave modificati (%1): %2").arg(cambiate.join(QStringLiteral(", ")), indicazione);
+    dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo);
+    m_descrizioneErrore = testo;
+    m_erroreMostrato = true;
+    return true;
+}
+
 bool GestPaginaScheda::concludiSalvataggio(GuardiaTransazione& guardia, bool riuscito) {
     try {
         if (!riuscito) {
@@ -502,7 +520,8 @@ bool GestPaginaScheda::ScriviDiNuovo() {
 }
 
 bool GestPaginaScheda::cancella() {
-    if (m_stato != StatoScheda::Memorizzato || rifiutaInSolaLettura())
+    if (m_stato != StatoScheda::Memorizzato || rifiutaInSolaLettura() ||
+        RifiutaChiaveDigitata(QStringLiteral("Cancella")))
         return false;
     QVariant rit;
     QVariantList arr;
@@ -532,6 +551,8 @@ bool GestPaginaScheda::duplica() {
     if (rifiutaInSolaLettura())
         return false;
     if (m_stato == StatoScheda::Memorizzato) {
+        if (RifiutaChiaveDigitata(QStringLiteral("Duplica")))
+            return false;
         // first phase: the page holds an unsaved copy of the record shown
         QVariant rit;
         QVariantList arr{0, 1};

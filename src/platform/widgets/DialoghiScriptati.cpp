@@ -6,19 +6,22 @@
 #include "DialoghiReali.h"
 
 void DialoghiScriptati::Rispondi(int numero) {
-    m_coda.push_back({numero, {}, {}, {}});
+    m_coda.push_back({numero, {}, {}, {}, {}});
+}
+void DialoghiScriptati::RispondiDopo(int numero, std::function<void()> mentreAperta) {
+    m_coda.push_back({numero, {}, {}, {}, std::move(mentreAperta)});
 }
 void DialoghiScriptati::RispondiTesto(const QString& testo) {
-    m_coda.push_back({0, testo, {}, {}});
+    m_coda.push_back({0, testo, {}, {}, {}});
 }
 void DialoghiScriptati::RispondiFile(const QString& percorso, int filtro) {
-    m_coda.push_back({filtro, percorso, {}, {}});
+    m_coda.push_back({filtro, percorso, {}, {}, {}});
 }
 void DialoghiScriptati::RispondiFont(std::optional<QFont> font) {
-    m_coda.push_back({0, {}, std::move(font), {}});
+    m_coda.push_back({0, {}, std::move(font), {}, {}});
 }
 void DialoghiScriptati::RispondiCon(Azione azione) {
-    m_coda.push_back({0, {}, {}, std::move(azione)});
+    m_coda.push_back({0, {}, {}, std::move(azione), {}});
 }
 
 QStringList DialoghiScriptati::testi() const {
@@ -47,7 +50,11 @@ bool DialoghiScriptati::prossima(Risposta& r) {
 int DialoghiScriptati::MsgBox(const QString& testo, int stile, const QString& titolo) {
     m_mostrati.append({QStringLiteral("MsgBox"), testo, titolo, stile});
     Risposta r;
-    return prossima(r) ? r.numero : 0;
+    if (!prossima(r))
+        return 0;
+    if (r.mentreAperta)
+        r.mentreAperta();
+    return r.numero;
 }
 
 QString DialoghiScriptati::InputBox(const QString& richiesta, const QString& titolo, const QString&) {

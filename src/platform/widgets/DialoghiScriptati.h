@@ -29,6 +29,9 @@ public:
     // A modal window's answer, or a file dialog's: the action gets the program's own file dialog, unrun, and
     // answers its result (QDialog::Accepted with the file selected in it).
     void RispondiCon(Azione azione);
+    // A message box's answer, given after `mentreAperta` ran: what happens while the box is open (a real box takes
+    // the focus from the window that asked, whose focused control is left).
+    void RispondiDopo(int numero, std::function<void()> mentreAperta);
 
     const QList<Mostrato>& mostrati() const { return m_mostrati; }
     QStringList testi() const;
@@ -48,6 +51,7 @@ private:
         QString testo;
         std::optional<QFont> font;
         Azione azione;
+        std::function<void()> mentreAperta;
     };
     bool prossima(Risposta& r);
 

@@ -9,7 +9,11 @@
 namespace quote_header {
 
 qint32 RicUltNum(int anno) {
-    return shell::ProssimoNumero(anno, shell::globali().gsTabTesta, QStringLiteral("numrif"), 0);
+    const auto& g = shell::globali();
+    // rows, level rows or expenses left under a number (of a quote gone) are never adopted by a new quote
+    return shell::ProssimoNumero(anno,
+                                 {g.gsTabTesta, g.gsTabDett, g.gsTabLiv, g.gsTabSpese, g.gsTabDettApp, g.gsTabLivApp},
+                                 QStringLiteral("numrif"), 0);
 }
 
 EsitoNumeroDocumento NonValeNumDoc(const NumeroDocumento& numero) {

@@ -11,8 +11,10 @@
 // and date. They work on values and show nothing: the window reads and writes its boxes and shows what they answer.
 namespace quote_header {
 
-// The highest reference number of year `anno` plus 1 (1 for a year without quotes). Nothing is reserved: the
-// write's duplicate-key retry keeps numbers unique. Database errors reach the caller.
+// The highest reference number of year `anno` plus 1 (1 for a year without quotes), counting the numbers that rows,
+// level rows and expenses (stored or in a working copy) are kept under, so that a new quote never takes rows it
+// did not make. Nothing is reserved: the write's duplicate-key retry keeps numbers unique. Database errors reach
+// the caller.
 qint32 RicUltNum(int anno);
 
 // The quote a printed number and date are checked for: its key and the printed number and date as typed (the

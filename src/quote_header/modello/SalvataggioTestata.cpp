@@ -142,8 +142,13 @@ QVariant SalvataggioTestata::ControlloSalvataggio() {
         comunica(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
         return 1;
     }
-    if (!inserimento && memorizzata && !controllaNuovaChiave(*memorizzata))
-        return QStringLiteral("NumRif");
+    if (inserimento) {
+        if (const QString campo = controllaRigheRimaste(); !campo.isEmpty())
+            return campo;
+    } else if (memorizzata) {
+        if (const QString campo = controllaNuovaChiave(*memorizzata); !campo.isEmpty())
+            return campo;
+    }
     if (!inserimento && m_base.percRitAcc == 0 && shell::ConfrontaValori(t.testata.percRitAcc, 0, -8) == 1) {
         f.AggPiede(true);
         f.MostraRitAcc();
@@ -151,29 +156,60 @@ QVariant SalvataggioTestata::ControlloSalvataggio() {
     return {};
 }
 
-// Only "Varia campi chiave" lets the key of a stored quote reach here changed: the rows follow it in the save.
-bool SalvataggioTestata::controllaNuovaChiave(const TestataMemorizzata& memorizzata) {
+// Only "Varia campi chiave" lets the key of a stored quote reach here changed: the rows follow it in the save. The
+// field to put the user on when the new key is refused, empty when it stands.
+QString SalvataggioTestata::controllaNuovaChiave(const TestataMemorizzata& memorizzata) {
     if (!memorizzata.chiave)
-        return true;
+        return {};
     const TestataPreventivo t = m_finestra.Testata().testata;
     const ChiavePreventivo da = *memorizzata.chiave;
     const ChiavePreventivo a{static_cast<qint16>(t.anno), static_cast<qint32>(t.numero)};
     if (a.anno == da.anno && a.numero == da.numero)
-        return true;
+        return {};
+    if (a.anno != da.anno) {
+        TestataPreventivo copia = t;
+        const int annoMagazzino = ValidazioneTestata(copia).AnnoMagazzino(true, QDate()).anno;
+        if (const QString rifiuto = RifiutoAnnoDellaData(a.anno, t.data, annoMagazzino); !rifiuto.isEmpty()) {
+            rifiutaChiave(rifiuto);
+            return QStringLiteral("Anno");
+        }
+    }
     QString rifiuto;
     try {
         rifiuto = RifiutoNuovaChiave(da, a);
     } catch (const ErroreEsecuzione&) {
         m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
-        return false;
+        return QStringLiteral("NumRif");
     }
     if (!rifiuto.isEmpty()) {
-        comunica(rifiuto);
-        m_finestra.MostraRifiuto(rifiuto);
-        return false;
+        rifiutaChiave(rifiuto);
+        return QStringLiteral("NumRif");
     }
     m_nuovaChiave.emplace(da, a);
-    return true;
+    return {};
+}
+
+// A new quote never takes the rows, level rows or expenses another quote left under its number.
+QString SalvataggioTestata::controllaRigheRimaste() {
+    const TestataPreventivo t = m_finestra.Testata().testata;
+    if (t.numero == 0)
+        return {};
+    QString rifiuto;
+    try {
+        rifiuto = RifiutoRigheRimaste({static_cast<qint16>(t.anno), static_cast<qint32>(t.numero)});
+    } catch (const ErroreEsecuzione&) {
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
+        return QStringLiteral("NumRif");
+    }
+    if (rifiuto.isEmpty())
+        return {};
+    rifiutaChiave(rifiuto);
+    return QStringLiteral("NumRif");
+}
+
+void SalvataggioTestata::rifiutaChiave(const QString& testo) {
+    comunica(testo);
+    m_finestra.MostraRifiuto(testo);
 }
 
 void SalvataggioTestata::SalDatiBase(bool pbDopoIns) {

@@ -132,7 +132,10 @@ private:
     // The footer worked out and written over the header inside the save; a failed write fails the save.
     void memorizzaPiede(QVariant& pvRit);
     // A stored quote whose key the user changed: whether it may take the new one (the refusal told).
-    bool controllaNuovaChiave(const TestataMemorizzata& memorizzata);
+    QString controllaNuovaChiave(const TestataMemorizzata& memorizzata);
+    QString controllaRigheRimaste();
+    // A key refused: told in a box and on the status bar.
+    void rifiutaChiave(const QString& testo);
 
     FinestraSalvataggio& m_finestra;
     PropagazioneCambi& m_propagazione;

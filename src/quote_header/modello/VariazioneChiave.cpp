@@ -1,6 +1,7 @@
 #include "VariazioneChiave.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
@@ -42,6 +43,26 @@ QString Titolare(ChiavePreventivo chiave, bool& inUso) {
     return inUso ? q.value(0).toString().trimmed() : QString();
 }
 
+// The kinds of the other programs' documents with rows made from that quote ("ordini", "DDT", "fatture"); their
+// rows name it by year and number, and would be left naming a key a later quote may take.
+QStringList DocumentiDalPreventivo(ChiavePreventivo chiave) {
+    static const struct {
+        const char* tabella;
+        const char* nome;
+    } kDocumenti[] = {{"OrdVenDett", "ordini"}, {"DdtDett", "DDT"}, {"FatDett", "fatture"}};
+    QStringList trovati;
+    for (const auto& d : kDocumenti) {
+        QSqlQuery q = EseguiLegata(DatabasePrimario(),
+                                   QStringLiteral("SELECT 1 FROM %1 WHERE TipoProv = ? AND AnnoRifProv = ? AND "
+                                                  "NumRifProv = ? LIMIT 1")
+                                       .arg(QString::fromLatin1(d.tabella)),
+                                   {shell::globali().gsTipoDoc, chiave.anno, chiave.numero}, kOrigine);
+        if (q.next())
+            trovati << QString::fromLatin1(d.nome);
+    }
+    return trovati;
+}
+
 QString RifiutoInUso(ChiavePreventivo chiave) {
     bool inUso = false;
     const QString utente = Titolare(chiave, inUso);
@@ -53,14 +74,41 @@ QString RifiutoInUso(ChiavePreventivo chiave) {
 
 } // namespace
 
+QString RifiutoRigheRimaste(ChiavePreventivo chiave) {
+    const shell::Globali& g = shell::globali();
+    for (const QString& tabella : {g.gsTabDett, g.gsTabLiv, g.gsTabSpese})
+        if (HaRighe(tabella, chiave))
+            return QStringLiteral("Sotto il numero %1 restano righe di un altro preventivo: scegliere un altro numero")
+                .arg(Testo(chiave));
+    return QString();
+}
+
+QString RifiutoAnnoDellaData(int anno, const QDate& data, int annoMagazzino) {
+    if (anno == annoMagazzino)
+        return QString();
+    const QString giorno = data.toString(QStringLiteral("dd/MM/yyyy"));
+    if (annoMagazzino == 0)
+        return QStringLiteral("La data del preventivo (%1) non cade in un esercizio di magazzino: l'anno non si può "
+                              "cambiare in %2")
+            .arg(giorno)
+            .arg(anno);
+    return QStringLiteral("L'anno %1 non è l'esercizio di magazzino della data del preventivo (%2, esercizio %3): "
+                          "l'anno resta quello della data")
+        .arg(anno)
+        .arg(giorno)
+        .arg(annoMagazzino);
+}
+
 QString RifiutoNuovaChiave(ChiavePreventivo da, ChiavePreventivo a) {
     const shell::Globali& g = shell::globali();
     if (HaRighe(g.gsTabTesta, a))
         return QStringLiteral("Il preventivo %1 esiste già: scegliere un altro numero").arg(Testo(a));
-    for (const QString& tabella : {g.gsTabDett, g.gsTabLiv, g.gsTabSpese})
-        if (HaRighe(tabella, a))
-            return QStringLiteral("Sotto il numero %1 restano righe di un altro preventivo: scegliere un altro numero")
-                .arg(Testo(a));
+    if (const QString rimaste = RifiutoRigheRimaste(a); !rimaste.isEmpty())
+        return rimaste;
+    if (const QStringList documenti = DocumentiDalPreventivo(da); !documenti.isEmpty())
+        return QStringLiteral("Dal preventivo %1 sono stati fatti %2 che lo richiamano per anno e numero: anno e "
+                              "numero non si possono cambiare")
+            .arg(Testo(da), documenti.join(QStringLiteral(", ")));
     return RifiutoInUso(da);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -12,5 +13,8 @@ namespace shell {
 // `tabella` and `campo` are the program's own names. Database errors (ErroreEsecuzione) reach the caller;
 // a highest number of 2147483647 throws Overflow.
 qint32 ProssimoNumero(int piAnno, const QString& tabella, const QString& campo, int piContinua);
+// The same over several tables that share the numbering (a header and the rows kept under its number): the
+// highest `campo` of any of them plus 1. Blank names are skipped.
+qint32 ProssimoNumero(int piAnno, const QStringList& tabelle, const QString& campo, int piContinua);
 
 } // namespace shell
