@@ -35,8 +35,13 @@ int RigheDiLavoro(const DefinizioneDocumento& d, qint16 anno, qint32 numero) {
 }
 
 QString Domanda(const QString& descrizione, const shell::TitolareBlocco& t, bool incerto) {
-    const QString chi = descrizione + QStringLiteral(" (anno: ") + QString::number(t.anno) +
-                        QStringLiteral(" - Num.: ") + QString::number(t.numReg) + QStringLiteral(") è ") +
+    const QString documento = descrizione + QStringLiteral(" (anno: ") + QString::number(t.anno) +
+                              QStringLiteral(" - Num.: ") + QString::number(t.numReg) + QStringLiteral(")");
+    if (t.questoProgramma)
+        return documento + QStringLiteral(" è rimasto bloccato da questo programma dal ") +
+               t.ora.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
+               QStringLiteral(", dopo un'operazione che non si è potuta completare:\r\nnessun altro lo sta usando.");
+    const QString chi = documento + QStringLiteral(" è ") +
                         (incerto ? QStringLiteral("bloccato") : QStringLiteral("rimasto bloccato")) +
                         QStringLiteral(" da: ") + t.utente + QStringLiteral("\r\nsulla postazione ") + t.postazione +
                         QStringLiteral(" dal ") + t.ora.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -96,7 +101,8 @@ EsitoRecupero RecuperaBloccoAbbandonato(const BloccoAbbandonato& blocco, int sce
     fallito.risultato = 0;
     try {
         GuardiaTransazione transazione;
-        if (!shell::RimuoviBloccoAbbandonato(blocco.titolare)) {
+        shell::PresaBloccoAbbandonato presa(blocco.titolare);
+        if (!presa.Rimuovi()) {
             transazione.Annulla();
             messaggi.append({util::MessaggioServizio::Tipo::Comunicazione,
                              blocco.descrizione + QStringLiteral(" è stato ripreso da un'altra postazione nel "

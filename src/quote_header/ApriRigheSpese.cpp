@@ -10,6 +10,7 @@
 #include "ControlliTestata.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "GestPaginaScheda.h"
+#include "GestConnessioni.h"
 #include "Globali.h"
 #include "MenuClient.h"
 #include "MessaggiServizio.h"
@@ -325,8 +326,12 @@ void ApriRigheSpese::DopoGestSpese() {
             testata.FiglioAperto(FiglioTestata::Nessuno);
         }
     } rilascio{f};
-    // the footer follows the expenses, unless the quote is processed
-    if (!StatoEvaso(f.Testo(CampoTestata::Stato)) && f.AggPiede(false))
+    // the footer follows the expenses, unless the quote is processed; with the server out of reach (the window said
+    // so as it closed) it waits for the rows window's next return
+    const auto& g = shell::globali();
+    if (g.ggGestConn && g.ggGestConn->ConnessioneInterrotta(g.gsConnPrimaria))
+        f.PiedeDovuto(true);
+    else if (!StatoEvaso(f.Testo(CampoTestata::Stato)) && f.AggPiede(false))
         f.ButtonComando(QStringLiteral("Salva"));
     // the header takes commands again
     f.RiprendiComandi();

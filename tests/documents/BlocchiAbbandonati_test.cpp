@@ -7,6 +7,7 @@
 #include <QSysInfo>
 
 #include "DocumentiDiProva.h"
+#include "BloccoDocumenti.h"
 #include "TitolariBlocchi.h"
 
 namespace {
@@ -63,29 +64,69 @@ TEST_P(BlocchiAbbandonati, LeRigheSiRiportanoSoloDaUnaCopiaCompleta) {
     }
 }
 
-// A holder that cannot be known to run (another workstation on a shared SQLite file) is named, and the user is
-// told that the document may still be in use before choosing; a holder that runs (this very program) is never
-// offered. On PostgreSQL a holder whose session is gone is gone wherever it ran.
+// A holder that cannot be known to run (another workstation on a shared SQLite file, or on PostgreSQL one whose lock
+// was taken before the server's last start) is named, and the user is told that the document may still be in use
+// before choosing; a holder that runs (this very program) is never offered. On PostgreSQL a holder whose session
+// ended while the server ran is gone wherever it ran.
 TEST_P(BlocchiAbbandonati, UnTitolareIncertoSiDiceEUnoVivoNonSiOffre) {
     Blocco(QStringLiteral("7"), QStringLiteral("altro-pc"), 1234);
     documents::BloccoAbbandonato b = documents::EsaminaBloccoAbbandonato(QStringLiteral("Il Preventivo"), 2024, 1);
     ASSERT_TRUE(b.trovato);
-    const bool postgresql = dbProva->motore() == Motore::PostgreSQL;
-    EXPECT_EQ(b.incerto, !postgresql);
+    EXPECT_TRUE(b.incerto);
     EXPECT_TRUE(b.domanda.contains(QStringLiteral("bianchi\r\nsulla postazione altro-pc dal 20/05/2024 10:30")))
         << b.domanda.toStdString();
-    EXPECT_EQ(b.domanda.contains(QStringLiteral("non è possibile sapere se il programma che lo blocca è ancora in "
-                                                "esecuzione")),
-              !postgresql)
+    EXPECT_TRUE(b.domanda.contains(QStringLiteral("non è possibile sapere se il programma che lo blocca è ancora in "
+                                                  "esecuzione")))
         << b.domanda.toStdString();
     EXPECT_EQ(b.pulsanti, QStringList({"&Riporta", "&Scarta", "&Annulla"}));
     util::MessaggiServizio messaggi;
     EXPECT_EQ(documents::RecuperaBloccoAbbandonato(b, 3, messaggi), documents::EsitoRecupero::Annullato);
     EXPECT_EQ(StatoBlocco(2024, 1), QStringLiteral("7"));
 
+    if (dbProva->motore() == Motore::PostgreSQL) {
+        shell::IdentitaProcesso sottoIlServer = shell::IdentitaProcesso::Questa(1234);
+        sottoIlServer.avvioServer = shell::AvvioServer(dbProva->db());
+        dbProva->Esegui(QStringLiteral("UPDATE QuotixBlocchi SET AvvioProcesso = '%1'").arg(sottoIlServer.Testo()));
+        b = documents::EsaminaBloccoAbbandonato(QStringLiteral("Il Preventivo"), 2024, 1);
+        ASSERT_TRUE(b.trovato);
+        EXPECT_FALSE(b.incerto);
+        EXPECT_TRUE(b.domanda.contains(QStringLiteral("non è più in esecuzione"))) << b.domanda.toStdString();
+    }
+
     Blocco(QStringLiteral("7"), QSysInfo::machineHostName(), QCoreApplication::applicationPid());
     b = documents::EsaminaBloccoAbbandonato(QStringLiteral("Il Preventivo"), 2024, 1);
     EXPECT_FALSE(b.trovato);
+}
+
+// A lock this very program could not release (its row's deletion failed) is given up: the program offers it back
+// to its own user, saying that it was left by this program after an operation that failed, never that its program
+// no longer runs, and "Sblocca" frees it.
+TEST_P(BlocchiAbbandonati, UnBloccoLasciatoDaQuestoProgrammaSiRiprende) {
+    QString alias = QStringLiteral("Standard"), utente, gestione = QStringLiteral("P"), varie, stato;
+    ASSERT_EQ(shell::BloccaDocumento(QStringLiteral("S"), QStringLiteral("P"), 2024, 1, true, false, alias,
+                                     QStringLiteral("il preventivo"), utente, gestione, varie, false, QString(), 0, 0,
+                                     0, stato),
+              shell::EsitoBlocco::Ottenuto);
+    IniettaGuasto(QStringLiteral("LockGest"), QStringLiteral("DELETE"));
+    shell::SbloccaDocumento(nullptr, true);
+    ASSERT_EQ(StatoBlocco(2024, 1), QStringLiteral("S"));
+    dbProva->Esegui(dbProva->motore() == Motore::SQLite ? QStringLiteral("DROP TRIGGER guasto_LockGest_DELETE")
+                                                        : QStringLiteral("DROP TRIGGER guasto_LockGest_DELETE ON "
+                                                                         "LockGest"));
+
+    const documents::BloccoAbbandonato b =
+        documents::EsaminaBloccoAbbandonato(QStringLiteral("Il Preventivo"), 2024, 1);
+    ASSERT_TRUE(b.trovato);
+    EXPECT_FALSE(b.incerto);
+    EXPECT_TRUE(b.domanda.startsWith(QStringLiteral("Il Preventivo (anno: 2024 - Num.: 1) è rimasto bloccato da "
+                                                    "questo programma dal ")))
+        << b.domanda.toStdString();
+    EXPECT_FALSE(b.domanda.contains(QStringLiteral("non è più in esecuzione"))) << b.domanda.toStdString();
+    EXPECT_EQ(b.pulsanti, QStringList({"&Sblocca", "&Annulla"}));
+    util::MessaggiServizio messaggi;
+    EXPECT_EQ(documents::RecuperaBloccoAbbandonato(b, 1, messaggi), documents::EsitoRecupero::Scartate);
+    EXPECT_TRUE(messaggi.isEmpty());
+    EXPECT_EQ(StatoBlocco(2024, 1), QString());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(BlocchiAbbandonati);

@@ -13,6 +13,7 @@
 
 #include "DialoghiScriptati.h"
 #include "FinestraRicerca.h"
+#include "FinestraSpeseDiProva.h"
 #include "GestElenco.h"
 #include "GestPaginaScheda.h"
 #include "PaginaSchedaTestata.h"
@@ -30,15 +31,12 @@ namespace CampoTestata = quote_header::CampoTestata;
 namespace EtichettaTestata = quote_header::EtichettaTestata;
 using quote_header::frmPrvTest;
 
-class FinestraSpeseDoc : public ProvaDittaDemo {
+class FinestraSpeseDoc : public ProvaFinestraSpese {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaFinestraSpese::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        ImpostaParametriPreventivi();
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new frmSpeseDoc; });
         // Expenses of every kind and currency besides the demo company's own.
         struct {
             const char *codice, *descrizione, *tipo, *moneta, *iva, *cassa;
@@ -68,50 +66,6 @@ protected:
                                                 // Only the last expense has bounds in lire, unlike each other.
                                                 {"ImportoMinLire", s.importoLire == 7000 ? 3000.0 : 0.0},
                                                 {"ImportoMaxLire", s.importoLire == 7000 ? 90000.0 : 0.0}});
-    }
-    void TearDown() override {
-        pilota.reset();
-        ProvaDittaDemo::TearDown();
-    }
-
-    // The header window (opened once per test) on the stored quote of 2024 with that number.
-    frmPrvTest* Testata(int numero) {
-        if (!pilota) {
-            pilota = std::make_unique<PilotaFinestra>();
-            pilota->Apri(QStringLiteral("frmPrvTest"));
-        }
-        auto* f = static_cast<frmPrvTest*>(pilota->finestra());
-        if (!f)
-            return nullptr;
-        PilotaFinestra::Attendi();
-        if (f->Scheda()->StatoPagina() == StatoScheda::Memorizzato)
-            pilota->Premi(QStringLiteral("Annulla"));
-        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
-        f->txt(CampoTestata::NumRif)->setText(QString::number(numero));
-        pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi();
-        EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
-        return f;
-    }
-    // "Spese" on the header: the expenses window opened, nullptr when none.
-    frmSpeseDoc* Spese(frmPrvTest& testata) {
-        testata.ButtonComando(QStringLiteral("Spese"));
-        PilotaFinestra::Attendi();
-        const int i = shell::finestre().IndiceForm(QStringLiteral("frmSpeseDoc"));
-        return i < 0 ? nullptr : qobject_cast<frmSpeseDoc*>(shell::finestre().Finestra(i));
-    }
-    // Types `testo` into the cell of that column of the current row and leaves the cell, as a user does.
-    void Scrivi(frmSpeseDoc& f, const char* colonna, const QString& testo) {
-        GestElenco* e = f.ogCtrlEle();
-        const int c = f.IndiceColonna(QString::fromLatin1(colonna));
-        ASSERT_GE(c, 0) << colonna;
-        e->ImpostaColonnaCorrente(c);
-        f.dbgRiga()->edit(f.dbgRiga()->currentIndex());
-        QLineEdit* editor = e->EditorCella();
-        ASSERT_NE(editor, nullptr) << "la cella " << colonna << " non si modifica";
-        editor->setText(testo);
-        e->ChiudiEditorCella();
-        PilotaFinestra::Attendi();
     }
     // Types `testo` over the refused value that the open cell editor still holds, and leaves the cell.
     void Correggi(frmSpeseDoc& f, const QString& testo) {
@@ -162,7 +116,6 @@ protected:
         m_attesi.clear();
     }
 
-    std::unique_ptr<PilotaFinestra> pilota;
     QStringList m_attesi;
 };
 
@@ -329,7 +282,6 @@ TEST_P(FinestraSpeseDoc, UnPreventivoConSoleSpeseNeMostraESalvaITotali) {
     f->ButtonComando(QStringLiteral("Nuovo"));
     Scrivi(*f, "Spesa", QStringLiteral("TRA"));
     Scrivi(*f, "Importo", QStringLiteral("40"));
-    Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
     VerificaMessaggi();
@@ -433,7 +385,6 @@ TEST_P(FinestraSpeseDoc, UnImportoSiTieneConIDecimaliDellaMoneta) {
                 CartellaSchermate() +
                 QStringLiteral("/frmSpeseDoc_importo_arrotondato_%1_1280x800.png").arg(NomeMotore(GetParam()))));
         }
-        Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
         f->ButtonComando(QStringLiteral("Chiudi"));
         PilotaFinestra::Attendi();
         VerificaMessaggi();
@@ -779,7 +730,6 @@ TEST_P(FinestraSpeseDoc, UnPreventivoEvasoSiApreInSolaLettura) {
     EXPECT_FALSE(f->ogCtrlEle()->RecordsetElenco()->flags(f->ogCtrlEle()->RecordsetElenco()->index(0, 3)) &
                  Qt::ItemIsEditable);
     EXPECT_EQ(Righe(3).size(), 1);
-    Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
     EXPECT_TRUE(t->isEnabled());
@@ -847,7 +797,6 @@ TEST_P(FinestraSpeseDoc, LaChiusuraRestituisceLaTestata) {
     EXPECT_FALSE(t->isEnabled());
     Scrivi(*f, "Importo", QStringLiteral("40"));
     QPointer<frmSpeseDoc> chiusa(f);
-    Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
     EXPECT_TRUE(chiusa.isNull());

@@ -1,7 +1,8 @@
 // A workstation that takes quote 1 of the demo company and is then killed by a test. It opens the header window on
 // the company database named by its first argument, as the user "bianchi", and by its second argument either
-// opens the quote's rows ("righe": the lock held, the working copy ready, a quantity changed in it) or duplicates
-// the quote ("duplica": it stops just before the copy is committed). It writes "pronto" once there and waits.
+// opens the quote's rows ("righe": the lock held, the working copy ready, a quantity changed in it; "righe-viva": the
+// same, and the program goes on running its event loop as a user's would) or duplicates the quote ("duplica": it
+// stops just before the copy is committed). It writes "pronto" once there and waits.
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -69,14 +70,18 @@ int main(int argc, char** argv) {
     testata->txt(CampoTestata::NumRif)->setText(QStringLiteral("1"));
     pilota.Premi(QStringLiteral("Ricerca"));
     PilotaFinestra::AttendiTimer(testata);
-    if (azione == QLatin1String("righe")) {
+    if (azione == QLatin1String("righe") || azione == QLatin1String("righe-viva")) {
         pilota.Premi(QStringLiteral("Dettaglio"));
         PilotaFinestra::Attendi();
         if (!testata->FinestraDettaglio())
             return 4;
         gc.EseguiSql(connessione, QStringLiteral("UPDATE QuotixDettApp SET Qta = 99 WHERE Anno = 2024 AND NumRif = 1 "
                                                  "AND RigDet = 1"));
-        Pronto();
+        if (azione == QLatin1String("righe"))
+            Pronto();
+        std::fputs("pronto\n", stdout);
+        std::fflush(stdout);
+        return app.exec();
     }
     if (azione == QLatin1String("duplica")) {
         testata->Duplicazione().ImpostaPrimaDiConfermareDuplicazione([] { Pronto(); });

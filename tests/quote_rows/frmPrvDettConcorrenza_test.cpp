@@ -180,6 +180,33 @@ TEST_P(PiuPostazioni, UnaRiscritturaFallitaTieneFinestraEModifiche) {
     EXPECT_TRUE(testata->isEnabled());
 }
 
+// "Chiudi" with nothing to write back, the lock row's deletion refused (a full disk): the window closes, and the same
+// running program's next F10 offers the quote back in the words for a lock of its own, never as in use by its own
+// user nor as left by a program no longer running; "Sblocca" opens the rows, and "Chiudi" then frees the quote.
+TEST_P(PiuPostazioni, UnBloccoNonRilasciatoSiRiprendeAlF10Successivo) {
+    ASSERT_NE(ApriConF10(1), nullptr);
+    IniettaGuasto(*dbProva, QStringLiteral("LockGest"), QStringLiteral("DELETE"));
+    Comando("Chiudi");
+    ASSERT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(Blocchi(), 1);
+    TogliGuasto(QStringLiteral("LockGest"), QStringLiteral("DELETE"));
+
+    const int prima = pilota->Dialoghi().testi().size();
+    pilota->Dialoghi().Rispondi(1); // "&Sblocca"
+    ASSERT_NE(RigheConF10(), nullptr) << pilota->Dialoghi().testi().mid(prima).join('|').toStdString();
+    const QStringList detti = pilota->Dialoghi().testi().mid(prima);
+    ASSERT_EQ(detti.size(), 1) << detti.join('|').toStdString();
+    EXPECT_TRUE(detti.first().contains(QStringLiteral("è rimasto bloccato da questo programma")))
+        << detti.first().toStdString();
+    for (const char* vietato : {"in uso da", "Interrotti", "non è più in esecuzione"})
+        EXPECT_FALSE(detti.first().contains(QString::fromUtf8(vietato))) << detti.first().toStdString();
+    EXPECT_EQ(Valore("SELECT Utente FROM LockGest").toString(), QStringLiteral("anna"));
+    Fotografie(*testata, QStringLiteral("frmPrvTest-blocco-proprio-ripreso"));
+    Comando("Chiudi");
+    EXPECT_TRUE(righe.isNull() || !righe->isVisible());
+    EXPECT_EQ(Blocchi(), 0);
+}
+
 // Closing the header window (its close box) while the rows window is open closes the rows as "Chiudi" does: the
 // rows written back, the footer computed and stored, the lock released.
 TEST_P(PiuPostazioni, ChiudereLaTestataConLeRigheAperteSalvaRigheEPiede) {
@@ -268,46 +295,31 @@ TEST_P(PiuPostazioni, IlBloccoDiUnaPostazioneUccisaSiRecupera) {
     }
 }
 
-// On PostgreSQL a live workstation's lock is never offered for recovery, whichever session took the quote's advisory
-// lock first: B takes it while a third session only looks, or B registers while the third session holds it (B then
-// keeps its lock without a holder record). In both orders A's F10 finds the quote in use.
+// On PostgreSQL a live workstation's lock is never offered for recovery: B takes the quote's advisory lock while a
+// third session only looks, and A's F10 finds the quote in use. (While another session holds that advisory lock, B is
+// refused the lock itself: see the holders' tests.)
 TEST_P(PiuPostazioni, IlBloccoDiUnaPostazioneVivaNonSiOffreMai) {
     if (dbProva->motore() != Motore::PostgreSQL)
         GTEST_SKIP() << "solo PostgreSQL: le sessioni";
     const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
-    const QString chiave = QStringLiteral("%1, %2").arg(k1).arg(k2);
     ASSERT_NE(Testata(1), nullptr);
-    for (const bool primaLaTerza : {false, true}) {
-        SCOPED_TRACE(primaLaTerza ? "la terza sessione prima" : "la postazione prima");
-        QSqlQuery terza(dbProva->db());
-        if (primaLaTerza) {
-            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(chiave)));
-        }
-        QProcess* b = AvviaPostazione(QStringLiteral("righe"));
-        ASSERT_EQ(Blocchi(), 1);
-        if (primaLaTerza) {
-            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(chiave)));
-        } else {
-            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(chiave)) && terza.next());
-            EXPECT_FALSE(terza.value(0).toBool());
-        }
-        terza.finish();
-        const int detti = pilota->Dialoghi().testi().size();
-        pilota->Dialoghi().Rispondi(1);
-        pilota->Premi(QStringLiteral("Dettaglio"));
-        PilotaFinestra::Attendi();
-        ASSERT_EQ(pilota->Dialoghi().testi().size(), detti + 1) << pilota->Dialoghi().testi().join('|').toStdString();
-        EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("in uso da:\r\nbianchi")))
-            << pilota->Dialoghi().testi().last().toStdString();
-        EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
-        EXPECT_EQ(Valore("SELECT Utente FROM LockGest").toString(), QStringLiteral("bianchi"));
-        EXPECT_EQ(PrimaRiga("QuotixDettApp"), QStringLiteral("1:SCR-160:99"));
-        Uccidi(b);
-        dbProva->Esegui(QStringLiteral("DELETE FROM LockGest"));
-        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixBlocchi"));
-        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixDettApp"));
-        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixLivApp"));
-    }
+    QProcess* b = AvviaPostazione(QStringLiteral("righe"));
+    ASSERT_EQ(Blocchi(), 1);
+    QSqlQuery terza(dbProva->db());
+    ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)").arg(k1).arg(k2)) && terza.next());
+    EXPECT_FALSE(terza.value(0).toBool());
+    terza.finish();
+    const int detti = pilota->Dialoghi().testi().size();
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), detti + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("in uso da:\r\nbianchi")))
+        << pilota->Dialoghi().testi().last().toStdString();
+    EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
+    EXPECT_EQ(Valore("SELECT Utente FROM LockGest").toString(), QStringLiteral("bianchi"));
+    EXPECT_EQ(PrimaRiga("QuotixDettApp"), QStringLiteral("1:SCR-160:99"));
+    Uccidi(b);
 }
 
 // "Annulla" at the question keeps the abandoned lock and its working rows as they are.

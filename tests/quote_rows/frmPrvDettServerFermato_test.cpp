@@ -6,44 +6,13 @@
 #include <QSqlQuery>
 
 #include "FinestraRigheDiProva.h"
-#include "ServerDiProva.h"
+#include "ServerFermabile.h"
 #include "TitolariBlocchi.h"
 
 namespace {
 
-class ServerFermato : public ProvaFinestraRighe {
+class ServerFermato : public ServerFermabile<ProvaFinestraRighe> {
 protected:
-    void SetUp() override {
-        const QString motivo = ServerDiProva::Motivo();
-        if (!motivo.isEmpty()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                FAIL() << "in CI il server di prova deve potersi fermare: " << motivo.toStdString();
-            GTEST_SKIP() << motivo.toStdString();
-        }
-        ProvaFinestraRighe::SetUp();
-    }
-    void TearDown() override {
-        if (fermato)
-            Avvia();
-        ProvaFinestraRighe::TearDown();
-    }
-    void Ferma() {
-        ASSERT_TRUE(ServerDiProva::Ferma());
-        fermato = true;
-    }
-    // The server back; the test's own connection, ended with it, opened again.
-    void Avvia() {
-        ASSERT_TRUE(ServerDiProva::Avvia());
-        fermato = false;
-        QSqlDatabase db = dbProva->db();
-        db.close();
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-    }
-    // Read on the test's own connection: the program's connection reconnects only on the program's own commands.
-    QVariant Valore(const QString& sql) {
-        QSqlQuery q(dbProva->db());
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
     QStringList RigheDi(const char* tabella) {
         QSqlQuery q(dbProva->db());
         QStringList r;
@@ -56,15 +25,6 @@ protected:
                          .arg(q.value(1).toString())
                          .arg(q.value(2).toDouble());
         return r;
-    }
-    // Sessions other than the test's that hold quote 1's advisory lock: the program's, while it holds the quote.
-    int AvvisiTenuti() {
-        const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
-        return Valore(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
-                                     "classid::bigint = %1 AND objid::bigint = %2 AND pid <> pg_backend_pid()")
-                          .arg(k1)
-                          .arg(k2))
-            .toInt();
     }
     // The texts shown since `da`.
     QStringList DettiDa(int da) { return pilota->Dialoghi().testi().mid(da); }
@@ -89,34 +49,38 @@ protected:
                             {finestra.size(), QSize(1600, 1000), QSize(1280, 800)});
     }
 
-    bool fermato = false;
     QStringList memorizzate;
 };
 
-// Stopped and started again while the rows are open: the click that meets the closed session says so in Italian
-// and changes nothing stored; the next command reconnects, takes back the quote's lock (another workstation finds it
-// in use again) and "Chiudi" carries the rows into the quote.
-TEST_P(ServerFermato, DopoIlRiavvioIlComandoSuccessivoRiprendeLeRighe) {
+// Stopped while the rows are open: the click on another row meets the server down and says so once, in Italian;
+// nothing stored changes, and the grid and the boxes show the same row. Started again: the program takes the quote's
+// lock back by itself, with no command (another workstation finds it in use again); the next click says nothing,
+// and "Chiudi" carries the rows into the quote.
+TEST_P(ServerFermato, DopoIlRiavvioIlBloccoSiRiprendeDaSe) {
     RigaCambiata();
     Ferma();
-    Avvia();
-    EXPECT_EQ(AvvisiTenuti(), 0); // the old session and its advisory lock are gone
     const int prima = pilota->Dialoghi().testi().size();
     ClickRiga(2);
     const QStringList detti = DettiDa(prima);
-    ASSERT_FALSE(detti.isEmpty());
-    EXPECT_TRUE(detti.first().contains(QStringLiteral("Connessione al database interrotta")))
+    ASSERT_EQ(detti.size(), 1) << detti.join('|').toStdString();
+    EXPECT_TRUE(detti.first().contains(QStringLiteral("Il server del database non risponde")))
         << detti.join('|').toStdString();
     TuttiInItaliano(detti);
+    const QTableView* griglia = righe->dbgRiga();
+    const int rigaGriglia = griglia->currentIndex().row();
+    ASSERT_GE(rigaGriglia, 0);
+    // the grid's rows are the quote's rows in order: the boxes show the one the grid marks
+    EXPECT_EQ(righe->txt(Campo::Articolo)->text(), memorizzate.value(rigaGriglia).section(QLatin1Char(':'), 1, 1));
+    Fotografie(*righe, QStringLiteral("frmPrvDett-server-fermo"));
+
+    Avvia();
     EXPECT_EQ(RigheDi("QuotixDett"), memorizzate);
     EXPECT_EQ(RigheDi("QuotixDettApp").value(0), QStringLiteral("1:SCR-160:10"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 1);
-    Fotografie(*righe, QStringLiteral("frmPrvDett-connessione-interrotta"));
-
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AvvisiTenuti() == 1; }, 20000));
     const int dopo = pilota->Dialoghi().testi().size();
     ClickRiga(2);
     EXPECT_TRUE(DettiDa(dopo).isEmpty()) << DettiDa(dopo).join('|').toStdString();
-    EXPECT_EQ(AvvisiTenuti(), 1);
     Comando("Chiudi");
     EXPECT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
     EXPECT_EQ(RigheDi("QuotixDett").value(0), QStringLiteral("1:SCR-160:10"));

@@ -35,10 +35,9 @@ struct Richiesta {
     }
 };
 
-QString messaggioInUso(const QString& utente, const QString& operazione) {
-    return "Il Preventivo (anno: 2024 - Num.: 1) è in uso da:\r\n" + utente +
-           "\r\nImpossibile effettuare variazioni\r\nSe nessuno lo sta usando sbloccare con l'utility: \r\nGestione " +
-           operazione;
+QString messaggioInUso(const QString& utente, qint32 numero = 1) {
+    return "Il Preventivo (anno: 2024 - Num.: " + QString::number(numero) + ") è in uso da:\r\n" + utente +
+           "\r\nImpossibile effettuare variazioni";
 }
 
 class BloccoDocumenti : public ProvaProgramma {
@@ -126,7 +125,7 @@ TEST_P(BloccoDocumenti, IlSecondoArrivatoTrovaLaRigaEVedeChiLaTiene) {
     Richiesta altra;
     altra.alias.clear(); // the caller's own handle variable
     EXPECT_EQ(altra.esegui(), shell::EsitoBlocco::InUso);
-    EXPECT_EQ(dialoghi->testi(), QStringList{messaggioInUso("Rossi", "Preventivi Interrotti")});
+    EXPECT_EQ(dialoghi->testi(), QStringList{messaggioInUso("Rossi")});
     EXPECT_EQ(altra.utente, "Rossi");
     EXPECT_EQ(altra.gestione, "P");
     EXPECT_EQ(altra.statoTrovato, "0");
@@ -168,37 +167,20 @@ TEST_P(BloccoDocumenti, SenzaFlagMessaggioIRifiutiNonMostranoNulla) {
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
-TEST_P(BloccoDocumenti, IlMessaggioNominaLOperazioneInterrottaDellaRiga) {
-    const struct {
-        const char* lettera;
-        const char* nome;
-    } casi[] = {
-        {"M", "Movimenti Interrotti"},
-        {"D", "DDT Interrotti"},
-        {"F", "Fatture Interrotte"},
-        {"O", "Ordini Vendita Interrotti"},
-        {"A", "Ordini Acquisto Interrotti"},
-        {"P", "Preventivi Interrotti"},
-        {"E", "Evasione Ddt in fattura: Interrotta"},
-        {"0", "Evasione Ddt in fattura: Interrotta"},
-        {"1", "Ripristino Ddt da stampa: Interrotto"},
-        {"C", "Prima Nota Interrotti"},
-        {"f", "Fatture Interrotte"},
-        {"Z", ""},
-        {"", ""},
-    };
+// Whatever interrupted operation the row's Gestione letter names, the message names no unlock tool: this program has
+// none, and offers a lock it left back when the document is opened again.
+TEST_P(BloccoDocumenti, IlMessaggioNonNominaStrumentiDiSblocco) {
     qint32 numero = 0;
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.lettera);
+    for (const char* lettera : {"M", "D", "F", "O", "A", "P", "E", "0", "1", "C", "Z", ""}) {
+        SCOPED_TRACE(lettera);
         ++numero;
-        rigaEsistente("Bianchi", c.lettera, numero);
+        rigaEsistente("Bianchi", lettera, numero);
         dialoghi->Azzera();
         Richiesta r;
         r.numReg = numero;
         EXPECT_EQ(r.esegui(), shell::EsitoBlocco::InUso);
-        ASSERT_EQ(dialoghi->testi().size(), 1);
-        EXPECT_TRUE(dialoghi->testi().first().endsWith(QString("\r\nGestione ") + c.nome));
-        EXPECT_EQ(r.gestione, c.lettera);
+        EXPECT_EQ(dialoghi->testi(), QStringList{messaggioInUso("Bianchi", numero)});
+        EXPECT_EQ(r.gestione, lettera);
         EXPECT_EQ(r.statoTrovato, "7");
         EXPECT_EQ(r.varie, "nota");
     }
@@ -243,8 +225,7 @@ TEST_P(BloccoDocumenti, LaRigaDelloStessoUtenteValeSoloConIlFlagPositivo) {
         Richiesta r;
         r.stessoUtente = c.flag;
         EXPECT_EQ(r.esegui(), c.esito);
-        EXPECT_EQ(dialoghi->testi(),
-                  c.messaggio ? QStringList{messaggioInUso("ROSSI", "Preventivi Interrotti")} : QStringList{});
+        EXPECT_EQ(dialoghi->testi(), c.messaggio ? QStringList{messaggioInUso("ROSSI")} : QStringList{});
     }
     EXPECT_EQ(utentiBloccati(), QStringList{"ROSSI"});
 }
@@ -278,6 +259,28 @@ TEST_P(BloccoDocumenti, LAggiornamentoRiscriveLoStatoDellaRigaTenuta) {
     stato.numReg = 0;
     EXPECT_EQ(stato.esegui(), shell::EsitoBlocco::Ottenuto);
     EXPECT_EQ(riga().value("Stato").toString(), "7");
+}
+
+// The row under the handle was taken over by another workstation (removed as abandoned, then locked again): the state
+// rewrite leaves that row as it is, answers "in use" and says who holds the document now; the lock is lost, and
+// every later rewrite refuses without touching the row.
+TEST_P(BloccoDocumenti, LAggiornamentoNonToccaUnaRigaCheNonESua) {
+    Richiesta r;
+    ASSERT_EQ(r.esegui(), shell::EsitoBlocco::Ottenuto);
+    dbProva->Esegui("DELETE FROM LockGest");
+    rigaEsistente("Bianchi", "P", 1, "0");
+    Richiesta stato;
+    stato.blocca = false;
+    stato.stato = "B";
+    EXPECT_EQ(stato.esegui(), shell::EsitoBlocco::InUso);
+    EXPECT_EQ(riga().value("Utente").toString(), "Bianchi");
+    EXPECT_EQ(riga().value("Stato").toString(), "0");
+    ASSERT_EQ(dialoghi->testi().size(), 1);
+    EXPECT_TRUE(dialoghi->testi().first().contains("ora è in uso da:\r\nBianchi"))
+        << dialoghi->testi().first().toStdString();
+    EXPECT_TRUE(shell::BloccoPerso());
+    EXPECT_EQ(stato.esegui(), shell::EsitoBlocco::InUso);
+    EXPECT_EQ(riga().value("Stato").toString(), "0");
 }
 
 TEST_P(BloccoDocumenti, GliErroriDelDatabaseRispondonoTreConIlMessaggioDErrore) {
@@ -336,13 +339,8 @@ TEST_P(BloccoDocumenti, LoSbloccoNonTogliLaRigaCheHaPresoIlPostoDellaNostra) {
     Richiesta nostra;
     ASSERT_EQ(nostra.esegui(), shell::EsitoBlocco::Ottenuto);
     dbProva->Esegui("DELETE FROM LockGest");
+    rigaEsistente("Bianchi", "P");
 
-    usa(*bianchi);
-    Richiesta altra;
-    altra.alias.clear();
-    ASSERT_EQ(altra.esegui(), shell::EsitoBlocco::Ottenuto);
-
-    usa(*rossi);
     shell::SbloccaDocumento(nullptr, true);
     EXPECT_EQ(utentiBloccati(), QStringList{"Bianchi"});
 }

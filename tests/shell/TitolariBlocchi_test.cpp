@@ -7,11 +7,16 @@
 #include <unistd.h>
 
 #include "BloccoDocumenti.h"
+#include "DialoghiScriptati.h"
 #include "ProgrammaDiProva.h"
 
 namespace {
 
 const QDateTime kOra(QDate(2024, 5, 20), QTime(10, 30, 0));
+// Advisory locks that sessions other than the test's hold on the test's database.
+const QString kAvvisiAltrui = QStringLiteral(
+    "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid <> pg_backend_pid() AND database = (SELECT oid "
+    "FROM pg_database WHERE datname = current_database())");
 
 class TitolariBlocchi : public ProvaProgramma {
 protected:
@@ -79,8 +84,9 @@ QString IdentitaQui(qint64 processo, const QString& avvio = QString()) {
 // What each lock row's holder is judged to be. On SQLite from what this workstation sees of the recorded process:
 // gone only on evidence (no such process, a later process under its number, the machine restarted); another
 // workstation, another machine of the same name or a record of an earlier version cannot be known. On PostgreSQL
-// from the sessions: gone when no session keeps the lock's advisory lock. A row without holder record (another
-// program's) or with a record of an earlier lock is always held.
+// from the sessions: gone when no session keeps the advisory lock taken under the server's current start; a lock
+// taken before the server's last start (a restart ended every session) is judged as on SQLite. A row without
+// holder record (another program's) or with a record of an earlier lock is always held.
 TEST_P(TitolariBlocchi, ComeSiGiudicaIlTitolareDiUnBlocco) {
     struct Caso {
         const char* nome;
@@ -96,19 +102,35 @@ TEST_P(TitolariBlocchi, ComeSiGiudicaIlTitolareDiUnBlocco) {
     altraMacchina.macchina = QStringLiteral("0123456789abcdef0123456789abcdef");
     shell::IdentitaProcesso riavviata = shell::IdentitaProcesso::Questa(ProcessoInesistente());
     riavviata.avvioMacchina = QStringLiteral("00000000-0000-0000-0000-000000000000");
+    // the same holders, their locks taken under the server's current start or under an earlier one
+    const QString avvioServer = PostgreSQL() ? shell::AvvioServer(dbProva->db()) : QStringLiteral("1700000000");
+    const auto sottoIlServer = [](qint64 processo, const QString& avvio) {
+        shell::IdentitaProcesso i = shell::IdentitaProcesso::Questa(processo);
+        i.avvioServer = avvio;
+        return i.Testo();
+    };
+    const QString primaDelRiavvio = QString::number(avvioServer.toLongLong() - 3600);
     const Caso casi[] = {
         {"processo finito qui", qui, ProcessoInesistente(), IdentitaQui(ProcessoInesistente(), QStringLiteral("5")),
          kOra, VitaTitolare::Assente, VitaTitolare::Assente},
-        {"processo vivo qui", qui, padre, IdentitaQui(padre), kOra, VitaTitolare::Vivo, VitaTitolare::Assente},
+        {"processo vivo qui", qui, padre, IdentitaQui(padre), kOra, VitaTitolare::Vivo, VitaTitolare::Vivo},
+        {"processo vivo qui, sessione finita", qui, padre, sottoIlServer(padre, avvioServer), kOra, VitaTitolare::Vivo,
+         VitaTitolare::Assente},
+        {"processo vivo qui, server riavviato", qui, padre, sottoIlServer(padre, primaDelRiavvio), kOra,
+         VitaTitolare::Vivo, VitaTitolare::Vivo},
         {"numero ripreso da un altro processo", qui, padre, IdentitaQui(padre, QStringLiteral("1")), kOra,
          VitaTitolare::Assente, VitaTitolare::Assente},
         {"macchina riavviata", qui, padre, riavviata.Testo(), kOra, VitaTitolare::Assente, VitaTitolare::Assente},
         {"stesso nome, altra macchina", qui, ProcessoInesistente(), altraMacchina.Testo(), kOra, VitaTitolare::Incerto,
-         VitaTitolare::Assente},
+         VitaTitolare::Incerto},
         {"altra postazione", QStringLiteral("altro-pc"), 1234, IdentitaQui(1234), kOra, VitaTitolare::Incerto,
-         VitaTitolare::Assente},
-        {"record di una versione precedente", qui, ProcessoInesistente(), QStringLiteral("12345"), kOra,
+         VitaTitolare::Incerto},
+        {"altra postazione, sessione finita", QStringLiteral("altro-pc"), 1234, sottoIlServer(1234, avvioServer), kOra,
          VitaTitolare::Incerto, VitaTitolare::Assente},
+        {"altra postazione, server riavviato", QStringLiteral("altro-pc"), 1234, sottoIlServer(1234, primaDelRiavvio),
+         kOra, VitaTitolare::Incerto, VitaTitolare::Incerto},
+        {"record di una versione precedente", qui, ProcessoInesistente(), QStringLiteral("12345"), kOra,
+         VitaTitolare::Incerto, VitaTitolare::Incerto},
         {"record di un blocco precedente", qui, ProcessoInesistente(), QStringLiteral("12345"), kOra.addSecs(-60),
          VitaTitolare::Vivo, VitaTitolare::Vivo},
         {"riga di un altro programma", QString(), 0, QString(), kOra, VitaTitolare::Vivo, VitaTitolare::Vivo},
@@ -136,7 +158,7 @@ TEST(GiudizioTitolare, SoloLeProveDannoUnTitolareAssente) {
     using shell::IdentitaProcesso;
     using shell::ProcessoVisto;
     const IdentitaProcesso qui{QStringLiteral("m1"), QStringLiteral("b1"), QStringLiteral("pid:[1]"),
-                               QStringLiteral("500")};
+                               QStringLiteral("500"), QString()};
     struct Caso {
         const char* nome;
         IdentitaProcesso registrata;
@@ -151,13 +173,17 @@ TEST(GiudizioTitolare, SoloLeProveDannoUnTitolareAssente) {
         {"processo nascosto a questo utente", qui, ProcessoVisto::Presente, "", VitaTitolare::Incerto},
         {"numero non valido", qui, ProcessoVisto::Ignoto, "", VitaTitolare::Incerto},
         {"altro spazio dei processi",
-         {"m1", "b1", "pid:[2]", "500"},
+         {"m1", "b1", "pid:[2]", "500", {}},
          ProcessoVisto::Assente,
          "",
          VitaTitolare::Incerto},
-        {"macchina riavviata", {"m1", "b0", "pid:[1]", "500"}, ProcessoVisto::Presente, "500", VitaTitolare::Assente},
-        {"altra macchina", {"m2", "b1", "pid:[1]", "500"}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
-        {"record senza macchina", {"", "", "", "500"}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
+        {"macchina riavviata",
+         {"m1", "b0", "pid:[1]", "500", {}},
+         ProcessoVisto::Presente,
+         "500",
+         VitaTitolare::Assente},
+        {"altra macchina", {"m2", "b1", "pid:[1]", "500", {}}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
+        {"record senza macchina", {"", "", "", "500", {}}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -169,25 +195,29 @@ TEST(GiudizioTitolare, SoloLeProveDannoUnTitolareAssente) {
     EXPECT_EQ(IdentitaProcesso::DaTesto(QStringLiteral("12345")).Testo(), QStringLiteral("m=;b=;n=;a=12345"));
 }
 
-// On PostgreSQL a registration whose advisory lock another session holds leaves no holder record: the lock stays,
-// as the suite knows it, and is never judged abandoned however that session's lock ends. The judgement itself
-// takes no advisory lock.
-TEST_P(TitolariBlocchi, SenzaIlBloccoDiSessioneNessunRecordDelTitolare) {
+// On PostgreSQL a lock whose advisory lock another session holds (a live holder that took its lock back) is refused:
+// no lock row of this program stays, and the user is told. The judgement itself takes no advisory lock.
+TEST_P(TitolariBlocchi, UnBloccoDiSessioneTenutoAltroveRifiutaLaPresa) {
     if (!PostgreSQL())
         GTEST_SKIP() << "solo PostgreSQL";
     const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
     QSqlQuery terza(dbProva->db());
     ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_lock(%1, %2)").arg(k1).arg(k2)));
-    Blocca(1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 1);
+    DialoghiDiProva dialoghi;
+    QString alias = QStringLiteral("Standard"), utente, gestione = QStringLiteral("P"), varie, stato;
+    EXPECT_EQ(shell::BloccaDocumento(QStringLiteral("7"), QStringLiteral("P"), 2024, 1, true, true, alias,
+                                     QStringLiteral("Il Preventivo"), utente, gestione, varie, false, QString(), 0, 0,
+                                     0, stato),
+              shell::EsitoBlocco::InUso);
+    EXPECT_EQ(dialoghi->testi(),
+              QStringList{QStringLiteral("Il Preventivo è in uso su un'altra postazione\r\nImpossibile effettuare "
+                                         "variazioni")});
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixBlocchi"), 0);
     ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(k1).arg(k2)));
+    shell::SbloccaDocumento(nullptr, true);
     shell::TitolareBlocco t;
     auto bianchi = NuovaPostazione(QStringLiteral("bianchi"));
-    Usa(*bianchi);
-    EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Vivo);
-    Usa(primo);
-    shell::SbloccaDocumento(nullptr, true);
 
     // a holder with its record: judged from another session, which holds no advisory lock afterwards
     Blocca(1);
@@ -220,18 +250,37 @@ TEST_P(TitolariBlocchi, UnaSessioneVivaTieneIlBlocco) {
         [&t] { return shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t) == VitaTitolare::Assente; }, 10000));
 }
 
-// The removal takes only the row found: a row another workstation took in the meantime stays.
+// The removal takes only the row found: a row another workstation took in the meantime stays. On PostgreSQL it
+// takes the advisory lock first, and refuses while another session holds it (the holder came back); the advisory
+// lock goes with the takeover's end.
 TEST_P(TitolariBlocchi, LaRimozioneTogliSoloLaRigaTrovata) {
     RigaLasciata(QSysInfo::machineHostName(), ProcessoInesistente(), kOra, IdentitaQui(ProcessoInesistente()));
     shell::TitolareBlocco t;
     ASSERT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Assente);
     shell::TitolareBlocco altro = t;
     altro.ora = kOra.addSecs(5);
-    EXPECT_FALSE(shell::RimuoviBloccoAbbandonato(altro));
+    EXPECT_FALSE(shell::PresaBloccoAbbandonato(altro).Rimuovi());
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 1);
-    EXPECT_TRUE(shell::RimuoviBloccoAbbandonato(t));
+    if (PostgreSQL()) {
+        const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
+        QSqlQuery tornato(dbProva->db());
+        ASSERT_TRUE(tornato.exec(QStringLiteral("SELECT pg_advisory_lock(%1, %2)").arg(k1).arg(k2)));
+        EXPECT_FALSE(shell::PresaBloccoAbbandonato(t).Rimuovi());
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 1);
+        ASSERT_TRUE(tornato.exec(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(k1).arg(k2)));
+    }
+    {
+        shell::PresaBloccoAbbandonato presa(t);
+        EXPECT_TRUE(presa.Rimuovi());
+        if (PostgreSQL()) {
+            EXPECT_EQ(Conta(kAvvisiAltrui), 1);
+        }
+    }
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixBlocchi"), 0);
+    if (PostgreSQL()) {
+        EXPECT_EQ(Conta(kAvvisiAltrui), 0);
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(TitolariBlocchi);

@@ -216,6 +216,8 @@ private:
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_rifiutata; // the cell whose value the window refused last
     bool m_inSalvataggio = false;
+    bool m_inChiusura = false;       // the pending row is being written because the window closes
+    bool m_rigaNonSalvabile = false; // ... and could not be, the server out of reach (the user told)
     bool m_inRitorno = false;
     std::unique_ptr<MotoreStampa> m_motore;
     IdentitaStampa m_identita;

@@ -20,6 +20,7 @@
 #include "InterfacceElenco.h"
 #include "LunghezzaColonne.h"
 #include "ModelloElenco.h"
+#include "Riconnessione.h"
 #include "SqlElenco.h"
 #include "UtilGenerali.h"
 
@@ -28,13 +29,17 @@ namespace {
 const QString kOrigine = QStringLiteral("GestElenco");
 const char* const kParoleModifica[] = {"Nuovo", "Salva", "Cancella", "Annulla"};
 
-void esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori) {
+QSqlQuery esegui(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
+    // a connection lost meanwhile is opened again first, as for every statement of the program
+    Riconnessione::Ripristina(db);
+    QSqlQuery q(db);
     if (!q.prepare(sql))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    return q;
 }
 
 } // namespace
@@ -320,6 +325,15 @@ int GestElenco::salvaRiga() {
     try {
         scriviRiga();
     } catch (const ErroreEsecuzione& e) {
+        // closing with the server out of reach: the row cannot be written now, and the window goes all the same
+        if (m_inChiusura && e.numero() == NumeriErroreDb::ConnessionePersa && Riconnessione::NonRipristinabile(m_db)) {
+            m_rigaNonSalvabile = true;
+            dialoghi().MsgBox(QStringLiteral("Connessione al database interrotta: la modifica della riga non è stata "
+                                             "salvata.\r\nLa finestra si chiude; le righe salvate prima restano "
+                                             "come sono."),
+                              Msg::OkSolo | Msg::Esclamativo);
+            return -1;
+        }
         // a text too long is the user's to mend, said in the user's words; anything else is a fault
         if (e.numero() == LunghezzaColonne::TestoTroppoLungo)
             dialoghi().MsgBox(e.descrizione(), Msg::OkSolo | Msg::Esclamativo);
@@ -357,9 +371,8 @@ void GestElenco::scriviRiga() {
         condizioni << SqlElenco::ColonneSelect(m_dati->Sql())[c].section(QLatin1Char('.'), -1) + QStringLiteral(" = ?");
         chiave << m_dati->Valore(riga, c);
     }
-    QSqlQuery q(m_db);
     if (nuova) {
-        esegui(q,
+        esegui(m_db,
                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(m_tabella, nomi.join(QStringLiteral(", ")),
                         QStringList(nomi.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
@@ -374,10 +387,11 @@ void GestElenco::scriviRiga() {
         QStringList assegnazioni;
         for (const QString& n : nomi)
             assegnazioni << n + QStringLiteral(" = ?");
-        esegui(q,
-               QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(m_tabella, assegnazioni.join(QStringLiteral(", ")), condizioni.join(QStringLiteral(" AND "))),
-               valori + chiaveLetta);
+        const QSqlQuery q = esegui(
+            m_db,
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(m_tabella, assegnazioni.join(QStringLiteral(", ")), condizioni.join(QStringLiteral(" AND "))),
+            valori + chiaveLetta);
         if (q.numRowsAffected() == 0)
             throw ErroreEsecuzione(NumeriErroreDb::ErroreDatabase,
                                    QStringLiteral("La riga non esiste più: è stata cancellata da un altro utente"),
@@ -421,8 +435,7 @@ int GestElenco::cancellaRiga(bool chiedi) {
     if (condizioni.isEmpty())
         return -1;
     try {
-        QSqlQuery q(m_db);
-        esegui(q, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabella, condizioni.join(QStringLiteral(" AND "))),
+        esegui(m_db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabella, condizioni.join(QStringLiteral(" AND "))),
                chiave);
     } catch (const ErroreEsecuzione& e) {
         dialoghi().MsgBox(QStringLiteral("Errore(%1): %2").arg(e.numero()).arg(e.descrizione()),
@@ -461,7 +474,17 @@ int GestElenco::annullaRiga() {
 }
 
 bool GestElenco::PuoChiudereElenco() {
-    return !m_dati || m_dati->RigaInModifica() < 0 || salvaRiga() == 0;
+    if (!m_dati || m_dati->RigaInModifica() < 0)
+        return true;
+    m_inChiusura = true;
+    m_rigaNonSalvabile = false;
+    const bool salvata = salvaRiga() == 0;
+    m_inChiusura = false;
+    if (salvata || !m_rigaNonSalvabile)
+        return salvata;
+    m_rigaNonSalvabile = false;
+    annullaRiga(); // told already: the change could not be written
+    return true;
 }
 
 void GestElenco::EseguiDifferito() {

@@ -292,6 +292,8 @@ private:
     QString annulla();
     QString cancella();
     QString vaiA(int rigaDati);
+    // the steps of vaiA once the move is guarded; `torna` puts the grid back on the row the boxes show
+    QString passaARiga(int rigaDati, const QVariantList& chiave, const std::function<void()>& torna);
     QString chiudi();
     QString trova();
     QString posiz();

@@ -443,6 +443,17 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
     auto torna = [this] {
         selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
     };
+    try {
+        return passaARiga(rigaDati, chiave, torna);
+    } catch (const ErroreEsecuzione&) {
+        // the boxes still show the row they showed: the grid marks it again, so that the grid's other events of the
+        // same move find nothing to do (one failure, one message)
+        torna();
+        throw;
+    }
+}
+
+QString GestPaginaRighe::passaARiga(int rigaDati, const QVariantList& chiave, const std::function<void()>& torna) {
     if (!prima(OperRighe::Comando)) {
         torna();
         return kNonEseguita;

@@ -16,6 +16,7 @@
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "PassoSqlite.h"
+#include "Riconnessione.h"
 #include "SqlElenco.h"
 #include "UtilGenerali.h"
 
@@ -94,6 +95,7 @@ QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q, const std::vector<bo
 
 void ModelloElenco::Apri(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
     // The first page is read first: it also tells the columns, and when it is not full it tells the count.
+    Riconnessione::Ripristina(db);
     QSqlQuery q(db);
     eseguiLegato(q, DialettoDi(db), sqlPagina(sql, 0), valori);
     const QSqlRecord record = q.record();
@@ -174,6 +176,7 @@ int ModelloElenco::IndiceColonna(const QString& nome) const {
 }
 
 void ModelloElenco::caricaPagina(int pagina) const {
+    Riconnessione::Ripristina(m_db);
     QSqlQuery q(m_db);
     eseguiLegato(q, DialettoDi(m_db), sqlPagina(m_sql, pagina), m_valori);
     m_pagine.insert(pagina, leggiRighe(q, m_data));

@@ -13,6 +13,11 @@
 namespace {
 
 const QString kOrigine = QStringLiteral("GestConnessioni");
+// Seconds of silence before the first keepalive probe, and between probes (three unanswered end the connection).
+constexpr int kKeepaliveInattivo = 15;
+constexpr int kKeepaliveIntervallo = 5;
+// Milliseconds that data sent may stay unacknowledged before the connection counts as lost.
+constexpr int kAttesaMassimaMs = 30000;
 
 QString nuovoNome() {
     static QAtomicInt contatore;
@@ -139,9 +144,16 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
         if (p.driver == QLatin1String("QSQLITE"))
             db.setConnectOptions(solaLettura ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
                                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        // A server that takes the connection and never answers must not freeze the program.
+        // A server that takes the connection and never answers, a silent network or a server gone without a word
+        // must not freeze the program: the wait is bounded at the connection, and by TCP keepalives and the time
+        // limit on data left unacknowledged; the connection then reads as lost.
         if (p.driver == QLatin1String("QPSQL"))
-            db.setConnectOptions(QStringLiteral("connect_timeout=") + QString::number(m_tempoLimite));
+            db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;"
+                                                "keepalives_interval=%3;keepalives_count=3;tcp_user_timeout=%4")
+                                     .arg(m_tempoLimite)
+                                     .arg(kKeepaliveInattivo)
+                                     .arg(kKeepaliveIntervallo)
+                                     .arg(kAttesaMassimaMs));
         if (db.open()) {
             if (p.driver == QLatin1String("QPSQL")) {
                 QSqlError rifiuto;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
@@ -74,6 +75,17 @@ bool riapri(QSqlDatabase db) {
     return true;
 }
 
+// Reads, without waiting, what the server has sent: a session it ended (a restart, a stop) has sent its farewell and
+// closed, and libpq marks the connection bad once it reads the end. Data of a result still being read only goes
+// into libpq's buffer, as it would at the next read.
+void leggiSenzaAttendere(PGconn* conn) {
+    for (int volte = 0; volte < 3 && PQstatus(conn) == CONNECTION_OK; ++volte) {
+        pollfd presa{PQsocket(conn), POLLIN, 0};
+        if (presa.fd < 0 || ::poll(&presa, 1, 0) <= 0 || PQconsumeInput(conn) == 0)
+            return;
+    }
+}
+
 } // namespace
 
 bool ImpostaSessione(QSqlDatabase& db, QSqlError& errore) {
@@ -103,6 +115,8 @@ bool Interrotta(const QSqlDatabase& db) {
     if (!db.isOpen())
         return true;
     PGconn* conn = ManigliaConnessione<PGconn>(db, "PGconn*", "pg_conn*");
+    if (conn)
+        leggiSenzaAttendere(conn);
     return conn && PQstatus(conn) == CONNECTION_BAD;
 }
 
@@ -123,6 +137,21 @@ void Ripristina(const QSqlDatabase& db) {
                                            "Riprovare quando il server è di nuovo raggiungibile; le finestre si "
                                            "possono chiudere senza perdere i dati già salvati"),
                             kOrigine);
+}
+
+bool RiapriSessioniChiuse() {
+    bool aperte = true;
+    const QStringList nomi = stato().proprietari.keys(); // a reopen's hooks may open or close connections
+    for (const QString& nomeQt : nomi) {
+        if (!QSqlDatabase::contains(nomeQt))
+            continue;
+        QSqlDatabase db = QSqlDatabase::database(nomeQt, false);
+        if (TransazioniConnessione::Aperta(db))
+            continue;
+        if (Interrotta(db) && !riapri(db))
+            aperte = false;
+    }
+    return aperte;
 }
 
 bool NonRipristinabile(const QSqlDatabase& db) {

@@ -34,6 +34,12 @@ void Ripristina(const QSqlDatabase& db);
 // True when the connection is broken and cannot be opened again now (it tries once, as Ripristina).
 bool NonRipristinabile(const QSqlDatabase& db);
 
+// Opens again every server connection whose session the server has ended (a restart, a stop) while it stood idle,
+// found without waiting from what the server sent or from a statement that met the closed session; the hooks then
+// take back the session-level state. A connection inside a transaction is left alone. False when one could not be
+// opened again yet (the server does not answer). Never throws.
+bool RiapriSessioniChiuse();
+
 // What runs after a connection was opened again: the session-level state that lived on the server with the old
 // session (advisory locks) is taken back. Hooks run in the order they were added; one that throws leaves the
 // others and the connection alone. Answers a number for Togli.

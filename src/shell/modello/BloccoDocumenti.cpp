@@ -1,11 +1,13 @@
 #include "BloccoDocumenti.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "ContestoProgramma.h"
@@ -45,11 +47,16 @@ struct BloccoPreso {
     bool perso = false;  // taken by another workstation while the connection was down
 };
 
+constexpr int kIntervalloMinimo = 2000; // ms between two looks at the held locks' connections
+constexpr int kIntervalloMassimo = 60000;
+
 struct StatoModulo {
     std::unique_ptr<GestRecordset> recordset = std::make_unique<GestRecordset>();
     QHash<QString, BloccoPreso> presi; // lower-case handle -> the lock it took
     QList<BloccoPreso> abbandonati;    // locks given up, their rows left in LockGest
     std::function<void()> primaDellInserimento;
+    std::unique_ptr<QTimer> sorvegliante; // looks for ended sessions while locks are held
+    int intervallo = kIntervalloMinimo;
 };
 
 StatoModulo& stato() {
@@ -60,30 +67,13 @@ bool eStandard(const QString& alias) {
     return alias.compare(QStringLiteral("Standard"), Qt::CaseInsensitive) == 0;
 }
 
-// The name of the interrupted operation that a row's Gestione letter stands for.
-QString nomeGestione(const QString& lettera) {
-    static const QHash<QString, QString> nomi = {
-        {QStringLiteral("M"), QStringLiteral("Movimenti Interrotti")},
-        {QStringLiteral("D"), QStringLiteral("DDT Interrotti")},
-        {QStringLiteral("F"), QStringLiteral("Fatture Interrotte")},
-        {QStringLiteral("O"), QStringLiteral("Ordini Vendita Interrotti")},
-        {QStringLiteral("A"), QStringLiteral("Ordini Acquisto Interrotti")},
-        {QStringLiteral("P"), QStringLiteral("Preventivi Interrotti")},
-        {QStringLiteral("E"), QStringLiteral("Evasione Ddt in fattura: Interrotta")},
-        {QStringLiteral("0"), QStringLiteral("Evasione Ddt in fattura: Interrotta")},
-        {QStringLiteral("1"), QStringLiteral("Ripristino Ddt da stampa: Interrotto")},
-        {QStringLiteral("C"), QStringLiteral("Prima Nota Interrotti")},
-    };
-    return nomi.value(lettera.trimmed().toUpper());
-}
-
-QString messaggioInUso(const QString& descrizione, int anno, qint32 numReg, const QString& utente,
-                       const QString& gestione) {
+// The document is held by a live holder: who, and that nothing can be changed meanwhile. The row's Gestione letter
+// names an unlock utility of the suite that this program does not have: a lock left by this program is offered
+// back when the document is opened again, so no tool is named.
+QString messaggioInUso(const QString& descrizione, int anno, qint32 numReg, const QString& utente) {
     return descrizione + QStringLiteral(" (anno: ") + QString::number(anno) + QStringLiteral(" - Num.: ") +
            QString::number(numReg) + QStringLiteral(") è in uso da:") + kCrLf + utente + kCrLf +
-           QStringLiteral("Impossibile effettuare variazioni") + kCrLf +
-           QStringLiteral("Se nessuno lo sta usando sbloccare con l'utility: ") + kCrLf + QStringLiteral("Gestione ") +
-           nomeGestione(gestione);
+           QStringLiteral("Impossibile effettuare variazioni");
 }
 
 bool stessaConnessione(const BloccoPreso& p, const GestConnessioni& gestore, const QString& connessione) {
@@ -123,6 +113,37 @@ void riprendiBlocchi(GestConnessioni& gestore, const QString& connessione) {
     for (const QString& testo : messaggi)
         QTimer::singleShot(0,
                            [testo] { dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo, TitoloApplicazione()); });
+}
+
+// While locks are held, a server that ended their sessions (a restart) is noticed without waiting for the user's
+// next command: the connection is opened again as soon as the server answers, and the locks taken back, so that
+// another workstation never finds a live holder's lock without its advisory lock for long. A server that stays out
+// of reach is tried less and less often (each failed try may wait for the connection's time limit).
+void sorveglianza() {
+    auto& modulo = stato();
+    const bool tenuti = std::any_of(modulo.presi.cbegin(), modulo.presi.cend(),
+                                    [](const BloccoPreso& p) { return !p.perso && p.gestore; });
+    if (!tenuti) {
+        modulo.intervallo = kIntervalloMinimo;
+        return;
+    }
+    const bool aperte = Riconnessione::RiapriSessioniChiuse();
+    modulo.intervallo = aperte ? kIntervalloMinimo : std::min(modulo.intervallo * 2, kIntervalloMassimo);
+    if (modulo.sorvegliante)
+        modulo.sorvegliante->start(modulo.intervallo);
+}
+
+void sorveglia() {
+    auto& modulo = stato();
+    if (!QCoreApplication::instance())
+        return;
+    if (!modulo.sorvegliante) {
+        modulo.sorvegliante = std::make_unique<QTimer>();
+        modulo.sorvegliante->setSingleShot(true);
+        QObject::connect(modulo.sorvegliante.get(), &QTimer::timeout, [] { sorveglianza(); });
+    }
+    if (!modulo.sorvegliante->isActive())
+        modulo.sorvegliante->start(modulo.intervallo);
 }
 
 void registraRipresa() {
@@ -212,7 +233,7 @@ int esitoDocumentoTenuto(GestRecordset& rs, const QString& handle, const BloccoP
     if (r.soloControllo)
         return EsitoBlocco::Ottenuto;
     if (r.messaggio)
-        MsgCom(messaggioInUso(r.descrizione, r.anno, r.numReg, r.utente, r.gestione), QStringLiteral("&Ok"));
+        MsgCom(messaggioInUso(r.descrizione, r.anno, r.numReg, r.utente), QStringLiteral("&Ok"));
     return EsitoBlocco::InUso;
 }
 
@@ -241,11 +262,53 @@ int bloccaOTrovaTitolare(GestRecordset& rs, QString& handle, const Richiesta& r)
     BloccoPreso preso = aggiungiRiga(rs, handle, r.stato, r.tipo, r.anno, r.numReg, r.gestione, r.varie, r.padreTipo,
                                      r.padreAnno, r.padreNumReg);
     preso.descrizione = r.descrizione;
+    if (preso.gestore && !RegistraTitolare(*preso.gestore, preso.connessione, r.tipo, r.anno, r.numReg, preso.ora)) {
+        // another session holds the document's advisory lock: a live holder took it back, and this row goes
+        eliminaRigaPresa(preso);
+        if (r.messaggio)
+            dialoghi().MsgBox(r.descrizione + QStringLiteral(" è in uso su un'altra postazione") + kCrLf +
+                                  QStringLiteral("Impossibile effettuare variazioni"),
+                              Msg::OkSolo | Msg::Esclamativo, TitoloApplicazione());
+        return EsitoBlocco::InUso;
+    }
     registraRipresa();
     modulo.presi.insert(handle.toLower(), preso);
-    if (preso.gestore)
-        RegistraTitolare(*preso.gestore, preso.connessione, r.tipo, r.anno, r.numReg, preso.ora);
+    sorveglia();
     return EsitoBlocco::Ottenuto;
+}
+
+// Rewrites the state of the lock row held under the handle, only while it is still the row this program added (same
+// key, user and time of taking): a row that another workstation put in its place is never touched, and the lock is
+// then lost. Throws ErroreEsecuzione when no lock is held under the handle, or on a database failure.
+int riscriviStato(const QString& handle, const QString& nuovoStato, bool messaggio) {
+    const auto it = stato().presi.find(handle.toLower());
+    if (it == stato().presi.end() || !it->gestore)
+        throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                               QStringLiteral("Nessun blocco tenuto di cui aggiornare lo stato"),
+                               QStringLiteral("BloccaDocumento"));
+    BloccoPreso& p = it.value();
+    const QSqlDatabase db = p.gestore->DatabaseConnessione(p.connessione);
+    QSqlQuery q =
+        EseguiLegata(db,
+                     QStringLiteral("UPDATE LockGest SET Stato = ? WHERE Tipo = ? AND Anno = ? AND NumReg = ? "
+                                    "AND Utente = ? AND Ora = ?"),
+                     {QVariant(nuovoStato), QVariant(p.tipo), QVariant(p.anno), QVariant(p.numReg), QVariant(p.utente),
+                      QVariant(p.ora)},
+                     QStringLiteral("BloccaDocumento"));
+    if (q.numRowsAffected() > 0)
+        return EsitoBlocco::Ottenuto;
+    p.perso = true;
+    if (messaggio) {
+        QSqlQuery chi =
+            EseguiLegata(db,
+                         QStringLiteral("SELECT Utente FROM LockGest WHERE Tipo = ? AND Anno = ? AND "
+                                        "NumReg = ?"),
+                         {QVariant(p.tipo), QVariant(p.anno), QVariant(p.numReg)}, QStringLiteral("BloccaDocumento"));
+        const QString utenteAttuale = chi.next() ? chi.value(0).toString() : QString();
+        chi.finish();
+        dialoghi().MsgBox(messaggioPerso(p, utenteAttuale), Msg::OkSolo | Msg::Esclamativo, TitoloApplicazione());
+    }
+    return EsitoBlocco::InUso;
 }
 
 // A write the database refused: nothing stays pending on the handle; a duplicate key means another station took
@@ -296,9 +359,7 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
             // the row is another workstation's now: told when the lock was found lost
             risultato = EsitoBlocco::InUso;
         } else if (!piBlocca) {
-            rs.ModificaRecord(handle);
-            rs.ImpostaCampo(handle, QStringLiteral("Stato"), psStato);
-            rs.AggiornaRecord(handle);
+            risultato = riscriviStato(handle, psStato, piMessaggio);
         } else {
             const Richiesta richiesta{psStato,       psTipo,      piAnno,        plNumReg,       piMessaggio,
                                       psDescrizione, psUtente,    psGestione,    psVarie,        pbSoloControllo,
@@ -329,7 +390,9 @@ void SbloccaDocumento(QString* pvAlias, bool piChiudi) {
             try {
                 eliminaRigaPresa(it.value());
             } catch (const ErroreEsecuzione&) {
-                // A release never fails its caller (often an error path): the row left is only a stale lock.
+                // A release never fails its caller (often an error path): the row left is given up, so that this
+                // program offers it back as any abandoned lock instead of refusing its own user.
+                modulo.abbandonati.append(it.value());
             }
             modulo.presi.erase(it);
         }

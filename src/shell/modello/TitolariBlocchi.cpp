@@ -81,6 +81,21 @@ bool Avviso(const QSqlDatabase& db, const QString& funzione, const QString& tipo
     return q.next() && q.value(0).toBool();
 }
 
+bool PostgreSQL(const QSqlDatabase& db) {
+    return DialettoDi(db) == Dialetto::PostgreSQL;
+}
+
+// Takes the lock's advisory lock for this session; false when another session holds it.
+bool PrendiAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    return Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
+}
+
+// Lets every hold of this session on the lock's advisory lock go (a lock taken twice is held twice).
+void LasciaAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    for (int volte = 0; volte < 16 && Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg); ++volte) {
+    }
+}
+
 // True when a database session other than this one holds the lock's advisory lock. Asked of the server's lock
 // table: trying the lock would succeed in this session whoever else holds it, and would hold it meanwhile.
 bool AvvisoTenutoAltrove(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
@@ -137,7 +152,8 @@ IdentitaProcesso IdentitaProcesso::Questa(qint64 processo) {
 }
 
 QString IdentitaProcesso::Testo() const {
-    return QStringLiteral("m=%1;b=%2;n=%3;a=%4").arg(macchina, avvioMacchina, spazioProcessi, avvio);
+    const QString testo = QStringLiteral("m=%1;b=%2;n=%3;a=%4").arg(macchina, avvioMacchina, spazioProcessi, avvio);
+    return avvioServer.isEmpty() ? testo : testo + QStringLiteral(";s=") + avvioServer;
 }
 
 IdentitaProcesso IdentitaProcesso::DaTesto(const QString& testo) {
@@ -156,6 +172,8 @@ IdentitaProcesso IdentitaProcesso::DaTesto(const QString& testo) {
             i.spazioProcessi = valore;
         else if (parte.startsWith(QLatin1String("a=")))
             i.avvio = valore;
+        else if (parte.startsWith(QLatin1String("s=")))
+            i.avvioServer = valore;
     }
     return i;
 }
@@ -175,25 +193,39 @@ VitaTitolare GiudicaProcesso(const IdentitaProcesso& registrata, const IdentitaP
     return avvioVisto == registrata.avvio ? VitaTitolare::Vivo : VitaTitolare::Assente;
 }
 
-void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+QString AvvioServer(const QSqlDatabase& db) {
+    if (!PostgreSQL(db))
+        return QString();
+    // whole seconds since the epoch: the same whatever the time zone of the session
+    QSqlQuery q =
+        Esegui(db, QStringLiteral("SELECT CAST(EXTRACT(EPOCH FROM pg_postmaster_start_time()) AS bigint)"), {});
+    return q.next() ? QString::number(q.value(0).toLongLong()) : QString();
+}
+
+bool RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora) {
+    bool tenutoAltrove = false;
     SuiTitolari(gestore, connessione, [&](const QSqlDatabase& db) {
+        const qint64 processo = QCoreApplication::applicationPid();
+        IdentitaProcesso identita = IdentitaProcesso::Questa(processo);
+        if (PostgreSQL(db)) {
+            // the advisory lock first: a session that holds it belongs to a live holder of the document
+            if (!PrendiAvviso(db, tipo, anno, numReg)) {
+                tenutoAltrove = true;
+                throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                                       QStringLiteral("Blocco di sessione tenuto da un'altra sessione"), kOrigine);
+            }
+            identita.avvioServer = AvvioServer(db);
+        }
         const QVariantList chiave{tipo, anno, numReg};
         Esegui(db, QStringLiteral("DELETE FROM QuotixBlocchi") + kChiave, chiave);
-        const qint64 processo = QCoreApplication::applicationPid();
         Esegui(
             db,
             QStringLiteral("INSERT INTO QuotixBlocchi (Tipo, Anno, NumReg, Ora, Postazione, Processo, AvvioProcesso) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            chiave + QVariantList{ora, QuestaPostazione(), static_cast<qint32>(processo),
-                                  IdentitaProcesso::Questa(processo).Testo()});
-        // A record whose session does not hold the advisory lock would make this live program look gone: without
-        // the lock, no record (the savepoint takes it back).
-        if (DialettoDi(db) == Dialetto::PostgreSQL &&
-            !Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg))
-            throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
-                                   QStringLiteral("Blocco di sessione tenuto da un'altra sessione"), kOrigine);
+            chiave + QVariantList{ora, QuestaPostazione(), static_cast<qint32>(processo), identita.Testo()});
     });
+    return !tenutoAltrove;
 }
 
 void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
@@ -202,8 +234,8 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
     SuiTitolari(gestore, connessione, [&](const QSqlDatabase& db) {
         Esegui(db, QStringLiteral("DELETE FROM QuotixBlocchi") + kChiave + QStringLiteral(" AND Ora = ?"),
                {tipo, anno, numReg, ora});
-        if (DialettoDi(db) == Dialetto::PostgreSQL)
-            Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg);
+        if (PostgreSQL(db))
+            LasciaAvviso(db, tipo, anno, numReg);
     });
 }
 
@@ -211,20 +243,35 @@ bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, cons
                       qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale) {
     const QSqlDatabase db = gestore.DatabaseConnessione(connessione);
     utenteAttuale.clear();
-    QSqlQuery q = Esegui(db, QStringLiteral("SELECT Utente, Ora FROM LockGest") + kChiave, {tipo, anno, numReg});
-    if (!q.next())
-        return false;
-    utenteAttuale = q.value(0).toString();
+    const QVariantList chiave{tipo, anno, numReg};
+    QSqlQuery q = Esegui(db, QStringLiteral("SELECT Utente FROM LockGest") + kChiave, chiave);
+    if (q.next())
+        utenteAttuale = q.value(0).toString();
     q.finish();
+    // the advisory lock first, as a takeover takes it: of this holder and a workstation taking the lock over, the
+    // one that has it goes on
+    if (PostgreSQL(db) && !PrendiAvviso(db, tipo, anno, numReg))
+        return false;
     // the row this process added, by the user and the time of its taking (as its release finds it)
     QSqlQuery nostra = Esegui(
         db, QStringLiteral("SELECT COUNT(*) FROM LockGest") + kChiave + QStringLiteral(" AND Utente = ? AND Ora = ?"),
-        {tipo, anno, numReg, utente, ora});
-    if (!nostra.next() || nostra.value(0).toInt() < 1)
-        return false;
+        chiave + QVariantList{utente, ora});
+    const bool presente = nostra.next() && nostra.value(0).toInt() > 0;
     nostra.finish();
-    return DialettoDi(db) != Dialetto::PostgreSQL ||
-           Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
+    if (!presente) {
+        if (PostgreSQL(db))
+            LasciaAvviso(db, tipo, anno, numReg);
+        return false;
+    }
+    // the record now tells the server's new start: once this session ends, the lock is known to be gone
+    SuiTitolari(gestore, connessione, [&](const QSqlDatabase& dbTitolari) {
+        IdentitaProcesso identita = IdentitaProcesso::Questa(QCoreApplication::applicationPid());
+        identita.avvioServer = AvvioServer(dbTitolari);
+        Esegui(dbTitolari,
+               QStringLiteral("UPDATE QuotixBlocchi SET AvvioProcesso = ?") + kChiave + QStringLiteral(" AND Ora = ?"),
+               QVariantList{identita.Testo()} + chiave + QVariantList{ora});
+    });
+    return true;
 }
 
 VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {
@@ -259,27 +306,52 @@ VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, Titolar
     q.finish();
     const bool qui = t.postazione.compare(QuestaPostazione(), Qt::CaseInsensitive) == 0;
     const IdentitaProcesso questa = IdentitaProcesso::Questa(QCoreApplication::applicationPid());
-    if (qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio &&
-        !BloccoAbbandonato(tipo, anno, numReg, t.ora))
-        return VitaTitolare::Vivo; // this very program holds it (unless it gave the lock up)
+    const bool nostro = qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio;
+    if (nostro && !BloccoAbbandonato(tipo, anno, numReg, t.ora))
+        return VitaTitolare::Vivo; // this very program holds it
+    t.questoProgramma = nostro;
     VitaTitolare vita = VitaTitolare::Incerto;
-    if (DialettoDi(db) == Dialetto::PostgreSQL)
-        // the holder's session keeps its advisory lock to its end; no other session holding it means it is over
-        vita = AvvisoTenutoAltrove(db, tipo, anno, numReg) ? VitaTitolare::Vivo : VitaTitolare::Assente;
+    if (PostgreSQL(db) && AvvisoTenutoAltrove(db, tipo, anno, numReg))
+        vita = VitaTitolare::Vivo; // the holder's session keeps its advisory lock to its end
+    else if (nostro)
+        vita = VitaTitolare::Assente; // given up here, after a failure: nobody else holds it
+    else if (PostgreSQL(db) && !registrata.avvioServer.isEmpty() && registrata.avvioServer == AvvioServer(db))
+        vita = VitaTitolare::Assente; // its session ended while the server ran: the holder is gone
     else if (qui)
+        // a restart ended every session since the lock was taken: only the holder's process can tell
         vita = GiudicaProcesso(registrata, questa, Osserva(t.processo), AvvioProcesso(t.processo));
     if (vita != VitaTitolare::Vivo)
         titolare = t;
     return vita;
 }
 
-bool RimuoviBloccoAbbandonato(const TitolareBlocco& titolare) {
+PresaBloccoAbbandonato::PresaBloccoAbbandonato(const TitolareBlocco& titolare) : m_titolare(titolare) {}
+
+PresaBloccoAbbandonato::~PresaBloccoAbbandonato() {
+    if (!m_avviso)
+        return;
+    try {
+        const auto& g = globali();
+        LasciaAvviso(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria), m_titolare.tipo, m_titolare.anno,
+                     m_titolare.numReg);
+    } catch (const std::exception&) {
+        // a connection lost meanwhile has let the advisory lock go with its session
+    }
+}
+
+bool PresaBloccoAbbandonato::Rimuovi() {
     const auto& g = globali();
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-    const QVariantList chiave{titolare.tipo, titolare.anno, titolare.numReg};
+    const TitolareBlocco& t = m_titolare;
+    if (PostgreSQL(db) && !m_avviso) {
+        if (!PrendiAvviso(db, t.tipo, t.anno, t.numReg))
+            return false; // its holder took it back
+        m_avviso = true;
+    }
+    const QVariantList chiave{t.tipo, t.anno, t.numReg};
     QSqlQuery q =
         Esegui(db, QStringLiteral("DELETE FROM LockGest") + kChiave + QStringLiteral(" AND Utente = ? AND Ora = ?"),
-               chiave + QVariantList{titolare.utente, titolare.ora});
+               chiave + QVariantList{t.utente, t.ora});
     if (q.numRowsAffected() < 1)
         return false;
     Esegui(db, QStringLiteral("DELETE FROM QuotixBlocchi") + kChiave, chiave);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <utility>
 
@@ -18,26 +19,29 @@ struct TitolareBlocco {
     QDateTime ora;      // LockGest.Ora: when it was taken
     QString postazione; // the holder's workstation (host name)
     qint32 processo = 0;
+    bool questoProgramma = false; // this very program took it and gave it up after a failure
 };
 
 // The two keys of the PostgreSQL advisory lock that stands for a document's lock row: the kind's letters and the
 // year, then the number. Two documents that share it only make one of them look alive for longer.
 std::pair<int, int> ChiaveAvviso(const QString& tipo, int anno, qint32 numReg);
 
-// Records that this process holds the lock row it has just added: a row of QuotixBlocchi (workstation, and the
-// machine, start, process namespace and process start that tell this process from any other) and, on PostgreSQL, a
-// session-level advisory lock that ends with the holder's session. LockGest keeps the suite's layout. When another
-// session holds that advisory lock already, no record is written. A database without QuotixBlocchi, or any failure,
-// leaves the lock as the suite knows it, only not recoverable. Never throws.
-void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+// Records that this process holds the lock row it has just added: on PostgreSQL first a session-level advisory lock
+// that ends with the holder's session, then a row of QuotixBlocchi (workstation, and the machine, start, process
+// namespace and process start that tell this process from any other, with the database server's start under which
+// the advisory lock was taken). LockGest keeps the suite's layout. False when another session holds that advisory
+// lock: a live holder has the document, and the caller must not keep its row. A database without QuotixBlocchi, or
+// any other failure, leaves the lock as the suite knows it, only not recoverable (true). Never throws.
+bool RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora);
-// Forgets the holder record of a lock row this process releases. Never throws.
+// Forgets the holder record of a lock row this process releases, and lets its advisory lock go. Never throws.
 void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora);
 
 // After the connection of a lock row this process holds was opened again (its old session, and the session's
-// advisory lock, ended with the server): takes the advisory lock back. False when the row is no longer the one this
-// process added (another workstation removed it as abandoned meanwhile) or another session holds the advisory lock;
+// advisory lock, ended with the server): takes the advisory lock back first, then checks that the row is still the
+// one this process added, and records the server's new start. False when another session holds the advisory lock
+// or the row is no longer this process's (another workstation removed it as abandoned meanwhile);
 // `utenteAttuale` then names the user whose row stands there now (blank when there is none). Throws
 // ErroreEsecuzione on a database failure.
 bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
@@ -46,10 +50,12 @@ bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, cons
 // What can be known of the holder of a document's lock row.
 enum class VitaTitolare {
     Vivo,    // its holder runs (this very program included), or the row is another program's: never recovered
-    Assente, // the holder is gone, on evidence: its process no longer runs, its machine has restarted since, or
-             // (PostgreSQL) no database session keeps the lock's advisory lock
+    Assente, // the holder is gone, on evidence: its process no longer runs, its machine has restarted since,
+             // (PostgreSQL) no database session keeps the advisory lock it took under the server's current start,
+             // or this very program gave the lock up
     Incerto  // the holder cannot be known to run or not (another workstation on a shared file, a process this
-             // workstation cannot see): the user may choose, once told that it may still be in use
+             // workstation cannot see, a lock taken before the database server's last start): the user may
+             // choose, once told that it may still be in use
 };
 
 // What tells one process from any other that a lock record may name: the machine, its start (a restart ends every
@@ -57,6 +63,7 @@ enum class VitaTitolare {
 // ticks after boot, which tells it from a later process given the same number). Stored as one text.
 struct IdentitaProcesso {
     QString macchina, avvioMacchina, spazioProcessi, avvio;
+    QString avvioServer; // (PostgreSQL) the database server's start when the advisory lock was taken
 
     // This machine's, with the start of `processo` (empty when it cannot be seen).
     static IdentitaProcesso Questa(qint64 processo);
@@ -75,14 +82,36 @@ enum class ProcessoVisto { Assente, Presente, Ignoto };
 VitaTitolare GiudicaProcesso(const IdentitaProcesso& registrata, const IdentitaProcesso& questa, ProcessoVisto visto,
                              const QString& avvioVisto);
 
+// The start of the database server `db` is connected to, as recorded with a holder (PostgreSQL; blank elsewhere).
+// Throws ErroreEsecuzione on a database failure.
+QString AvvioServer(const QSqlDatabase& db);
+
 // What is known of the holder of the document's lock row. A row of another program, or whose holder record
-// describes an earlier lock, is Vivo. `titolare` describes the row when the answer is Assente or Incerto. On the
-// program's primary connection; throws ErroreEsecuzione on a database failure.
+// describes an earlier lock, is Vivo. On PostgreSQL a session that holds the lock's advisory lock means a live
+// holder; none means a gone one only when the lock was taken under the server's current start (a restart ends every
+// session): an earlier lock is judged by its process when its holder is on this workstation, else Incerto.
+// `titolare` describes the row when the answer is Assente or Incerto. On the program's primary connection; throws
+// ErroreEsecuzione on a database failure.
 VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare);
 
-// Deletes an abandoned lock row and its holder record while the row is still the one found (same user and time
-// of taking); false when it is not. On the primary connection, inside the caller's transaction if one is open;
-// throws ErroreEsecuzione on a database failure.
-bool RimuoviBloccoAbbandonato(const TitolareBlocco& titolare);
+// The takeover of an abandoned lock row, on the primary connection inside the caller's transaction: on PostgreSQL
+// the document's advisory lock is taken first, so that a holder that comes back meanwhile cannot take its lock back
+// under the new holder, and is let go when the object ends (the lock the caller takes next holds its own).
+class PresaBloccoAbbandonato {
+public:
+    explicit PresaBloccoAbbandonato(const TitolareBlocco& titolare);
+    ~PresaBloccoAbbandonato();
+    PresaBloccoAbbandonato(const PresaBloccoAbbandonato&) = delete;
+    PresaBloccoAbbandonato& operator=(const PresaBloccoAbbandonato&) = delete;
+
+    // Deletes the lock row and its holder record; false when another session holds the advisory lock (its holder
+    // took it back) or the row is no longer the one found (same user and time of taking). Throws ErroreEsecuzione
+    // on a database failure.
+    bool Rimuovi();
+
+private:
+    TitolareBlocco m_titolare;
+    bool m_avviso = false;
+};
 
 } // namespace shell
