@@ -56,6 +56,7 @@
 #include "frmPrincipale.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
+#include "LocaleFisso.h"
 
 namespace {
 
@@ -449,6 +450,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FissaLocaleQt();
     AvviaSeamFinestre();
     for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
         if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())

@@ -29,6 +29,7 @@
 #include "MenuClientDiProva.h"
 #include "ModelloElenco.h"
 #include "frmPrvTestLis.h"
+#include "LocaleFisso.h"
 
 namespace {
 
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FissaLocaleQt();
     AvviaSeamFinestre();
     ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     registra();

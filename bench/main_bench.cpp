@@ -5,6 +5,7 @@
 
 #include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
+#include "LocaleFisso.h"
 
 void RegistraBenchmark();
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    FissaLocaleQt();
     ContestoProgramma contesto;
     ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     RegistraBenchmark();

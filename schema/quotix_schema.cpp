@@ -3,6 +3,7 @@
 //   quotix-schema demo <connect text>        schema and demo company into a new SQLite file or PostgreSQL database
 // A PostgreSQL password is best left out of the connect text (the process list shows it to every local user):
 // it is then taken from PGPASSWORD, or asked for on the terminal when the server wants one.
+#include "LocaleFisso.h"
 #include "Schema.h"
 
 #include <ErroreEsecuzione.h>
@@ -95,6 +96,7 @@ int creaDemo(const QString& testo, QTextStream& out, QTextStream& err) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    FissaLocaleQt();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList argomenti = app.arguments().mid(1);

@@ -30,4 +30,19 @@ else
 fi
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${QUOTIX_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" --timeout 600
+# An Italian desktop: every conversion of a text to a number and back must hold under it (under C nothing differs
+# that Italian would not show). The client library then speaks Italian too.
+export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8
+unset LANGUAGE
+# The set-up's fonts alone, whatever else the machine has; then the window tests again under the two other sets
+# a desktop commonly has, where "Arial" is another face with other measures.
+caratteri="$radice/tests/caratteri"
+cartella="${QUOTIX_BUILD_DIR:-build}"
+FONTCONFIG_FILE="$caratteri/dejavu.conf" \
+    ctest --test-dir "$cartella" --output-on-failure -j "$(nproc)" --timeout 600
+finestre='FinestreSulloSchermo|CifreIntere|FinestreStampa'
+for insieme in urw liberation; do
+    echo "Test delle finestre con i caratteri di tests/caratteri/$insieme.conf"
+    FONTCONFIG_FILE="$caratteri/$insieme.conf" \
+        ctest --test-dir "$cartella" --output-on-failure -j "$(nproc)" --timeout 600 -R "$finestre"
+done

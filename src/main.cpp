@@ -21,11 +21,15 @@
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
 #include "frmSpeseDoc.h"
+#include "AltezzaTesti.h"
+#include "LocaleFisso.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
     // an exception a window's handler lets through is told, and the program goes on
     ApplicazioneQuotix app(argc, argv);
+    // Numbers and dates read the same under any desktop locale.
+    FissaLocaleQt();
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Qt's own dialogs and buttons in Italian; without the catalogue they stay in Qt's words.
     CaricaTraduzioniQt();
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
     util::UsaComponenteRicerca();
     // No text box takes a control character (a pasted NUL): none reaches the database.
     TestiSenzaControlli::Installa(app);
+    // Labels whose font names a family show whole whatever face the desktop gives that family.
+    AltezzaTesti::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.
     schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.

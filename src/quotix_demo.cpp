@@ -10,6 +10,7 @@
 #include "ContestoProgramma.h"
 #include "ErroreEsecuzione.h"
 #include "FileDemo.h"
+#include "LocaleFisso.h"
 #include "Schema.h"
 
 namespace {
@@ -20,6 +21,7 @@ const QString NomeDatabase = QStringLiteral("ditta-demo.db");
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    FissaLocaleQt();
     ContestoProgramma contesto;
     QTextStream out(stdout);
     QTextStream err(stderr);

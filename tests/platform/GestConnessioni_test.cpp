@@ -10,6 +10,7 @@
 
 #include "DatabaseDiProva.h"
 #include "ErroriProva.h"
+#include "LocaleItaliano.h"
 #include "Dialetto.h"
 #include "DefinizioniRicerca.h"
 #include "ErroriDatabase.h"
@@ -140,17 +141,14 @@ TEST(ErroriDatabase, OgniCausaRiconosciutaHaNumeroETestoItaliano) {
          NumeriErroreDb::ValoreTroppoLungo, "Un testo è più lungo"},
         {"server fermato", pg("57P01", "FATAL:  terminating connection due to administrator command"),
          NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
-        {"connessione caduta senza codice",
+        // without a state code and without a broken connection the client library's words decide nothing: they
+        // follow the desktop's language
+        {"parole di connessione caduta, nessuna connessione interrotta",
          QSqlError(QStringLiteral("QPSQL: Unable to create query"),
                    QStringLiteral("server closed the connection unexpectedly\n\tThis probably means the server "
                                   "terminated abnormally"),
                    QSqlError::StatementError),
-         NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
-        {"server irraggiungibile",
-         QSqlError(QStringLiteral("Unable to connect"),
-                   QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: Connection refused"),
-                   QSqlError::ConnectionError),
-         NumeriErroreDb::ConnessionePersa, "Connessione al database interrotta: "},
+         NumeriErroreDb::ErroreDatabase, "Errore del database (server closed"},
         {"il server risponde con un rifiuto suo",
          QSqlError(QStringLiteral("Unable to connect"),
                    QStringLiteral("connection to server at \"127.0.0.1\", port 5 failed: FATAL:  role \"x\" does "
@@ -377,6 +375,7 @@ TEST(GestConnessioni, UnServerCheNonRispondeFallisceEntroIlTempoLimite) {
 }
 
 // No server on the port: the open fails with 3151 and says so in Italian, without the client library's English.
+// Also on an Italian desktop, where the client library says it in Italian.
 TEST(GestConnessioni, NessunServerSullaPortaSiDiceInItaliano) {
     quint16 porta = 0;
     {
@@ -384,15 +383,21 @@ TEST(GestConnessioni, NessunServerSullaPortaSiDiceInItaliano) {
         ASSERT_TRUE(libero.listen(QHostAddress::LocalHost));
         porta = libero.serverPort();
     }
-    GestConnessioni gc;
-    try {
-        gc.ApriConnessione(QStringLiteral("PG;HOST=127.0.0.1;PORT=%1;DATABASE=x;UID=u").arg(porta));
-        ADD_FAILURE() << "aperta senza server";
-    } catch (const ErroreEsecuzione& e) {
-        EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa);
-        EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile collegarsi al server del database: verificare che sia "
-                                                  "avviato e raggiungibile in rete"));
-    }
+    const auto apri = [porta] {
+        GestConnessioni gc;
+        try {
+            gc.ApriConnessione(QStringLiteral("PG;HOST=127.0.0.1;PORT=%1;DATABASE=x;UID=u").arg(porta));
+            ADD_FAILURE() << "aperta senza server";
+        } catch (const ErroreEsecuzione& e) {
+            EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa);
+            EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile collegarsi al server del database: verificare che "
+                                                      "sia avviato e raggiungibile in rete"));
+        }
+    };
+    apri();
+    LocaleItaliano italiano;
+    QUOTIX_RICHIEDE_LOCALE_ITALIANO(italiano);
+    apri();
 }
 
 // A cluster that asks for passwords: a password left out of the connect text comes from the SQL login or the
@@ -427,6 +432,11 @@ TEST(GestConnessioniPassword, LaPasswordFuoriDalTestoArrivaAlServer) {
             descrizioneDi([&] { gc.ApriConnessione(testo + QStringLiteral(";PWD=sbagliata")); });
         EXPECT_FALSE(descrizione.contains(QStringLiteral("sbagliata")));
     }
+    // a password left out, on an Italian desktop, where the client library says so in Italian
+    LocaleItaliano italiano;
+    QUOTIX_RICHIEDE_LOCALE_ITALIANO(italiano);
+    GestConnessioni gc;
+    EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(testo); }), NumeriErroreDb::PasswordNonValida);
 }
 
 } // namespace

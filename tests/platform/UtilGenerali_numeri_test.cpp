@@ -2,6 +2,7 @@
 #include "UtilGenerali.h"
 
 #include "ErroreEsecuzione.h"
+#include "LocaleItaliano.h"
 #include "Varianti.h"
 
 #include <QLineEdit>
@@ -90,6 +91,8 @@ TEST(TestoNumero, DecimalCommaNoThousandsNoExponentAndReadBack) {
         const QString testo = UtilGenerali::TestoNumero(valore);
         EXPECT_EQ(testo, QString::fromLatin1(atteso)) << valore;
         EXPECT_DOUBLE_EQ(UtilGenerali::LeggiNumero(testo).value_or(-1), valore) << testo.toStdString();
+        LocaleItaliano italiano;
+        EXPECT_DOUBLE_EQ(UtilGenerali::LeggiNumero(testo).value_or(-1), valore) << testo.toStdString() << " (it_IT)";
     }
     EXPECT_EQ(UtilGenerali::TestoNumero(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0"));
     EXPECT_EQ(UtilGenerali::TestoNumero(std::numeric_limits<double>::infinity()), QStringLiteral("0"));
@@ -102,12 +105,22 @@ struct CasoNumero {
 
 class NumeriItaliani : public ::testing::TestWithParam<CasoNumero> {};
 
-TEST_P(NumeriItaliani, ReadFromTextsAndTextBoxes) {
-    const CasoNumero& c = GetParam();
+void LeggeIlTesto(const CasoNumero& c) {
     EXPECT_EQ(ggUtil().ValoreDouble(QVariant(QString::fromUtf8(c.testo))), c.atteso);
     QLineEdit box;
     box.setText(QString::fromUtf8(c.testo));
     EXPECT_EQ(ggUtil().ValoreDouble(&box), c.atteso);
+}
+
+TEST_P(NumeriItaliani, ReadFromTextsAndTextBoxes) {
+    LeggeIlTesto(GetParam());
+}
+
+// The same figures on an Italian desktop, whose C library reads "," for decimals: nothing depends on it.
+TEST_P(NumeriItaliani, ReadTheSameUnderTheItalianLocale) {
+    LocaleItaliano italiano;
+    QUOTIX_RICHIEDE_LOCALE_ITALIANO(italiano);
+    LeggeIlTesto(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, NumeriItaliani,

@@ -82,7 +82,7 @@ TEST_P(PiedeDelPreventivo, LaRitenutaMostrata) {
     } casi[] = {
         {1000, 0, std::nullopt}, {1000, 20, 200}, {1000, 2000.5, 100}, {12.34, 20, 2.47}, {0.10, 4, std::nullopt}};
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::to_string(c.imponibile) + " " + std::to_string(c.codice));
+        SCOPED_TRACE(QString::number(c.imponibile).toStdString() + " " + QString::number(c.codice).toStdString());
         const std::optional<double> ritenuta = quote_header::RitenutaMostrata(c.imponibile, c.codice, 2);
         ASSERT_EQ(ritenuta.has_value(), c.attesa.has_value());
         if (ritenuta) {

@@ -89,7 +89,7 @@ TEST(ValidazioneTestata, SenzaCambioUnaMonetaDaCambiareNonSiSalva) {
         {"USD", 1.0856, false, true}, {"USD", 0, false, false}, {"USD", 1e-10, false, false}, {"USD", -1, false, false},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(std::string(k.moneta) + " " + std::to_string(k.cambio));
+        SCOPED_TRACE(std::string(k.moneta) + " " + QString::number(k.cambio).toStdString());
         TestataPreventivo t;
         t.moneta = QString::fromUtf8(k.moneta);
         t.cambio = k.cambio;

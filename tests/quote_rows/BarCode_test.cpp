@@ -4,6 +4,7 @@
 
 #include "ErroreEsecuzione.h"
 #include "ErroriProva.h"
+#include "LocaleItaliano.h"
 
 using quote_rows::CodiceBarre;
 
@@ -23,6 +24,14 @@ void PrintTo(const CasoCodice& c, std::ostream* os) {
 class CodiceBarreCasi : public ::testing::TestWithParam<CasoCodice> {};
 
 TEST_P(CodiceBarreCasi, CompletesTheDataWithItsCheckDigit) {
+    const CasoCodice& c = GetParam();
+    EXPECT_EQ(CodiceBarre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.dati)), QString::fromUtf8(c.atteso));
+}
+
+// An Italian desktop reads the data's decimal point as any other does.
+TEST_P(CodiceBarreCasi, TheSameUnderTheItalianLocale) {
+    LocaleItaliano italiano;
+    QUOTIX_RICHIEDE_LOCALE_ITALIANO(italiano);
     const CasoCodice& c = GetParam();
     EXPECT_EQ(CodiceBarre(QString::fromUtf8(c.tipo), QString::fromUtf8(c.dati)), QString::fromUtf8(c.atteso));
 }

@@ -20,6 +20,7 @@
 #include "RegistroFinestre.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
+#include "LocaleFisso.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ namespace CampoTestata = quote_header::CampoTestata;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    FissaLocaleQt();
     if (argc < 3)
         return 2;
     const QString azione = QString::fromLocal8Bit(argv[2]);

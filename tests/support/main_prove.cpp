@@ -15,7 +15,9 @@
 #include "StatoProgramma.h"
 #include "TestiSenzaControlli.h"
 #include "TraduzioniQt.h"
+#include "AltezzaTesti.h"
 #include "frmMsgCom.h"
+#include "LocaleFisso.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // the program's own application object: an exception a handler lets through is told as the program tells it
     ApplicazioneQuotix app(argc, argv);
+    // as the program's start-up does: nothing the tests read changes with the desktop's locale
+    FissaLocaleQt();
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Qt's own texts in Italian, as the program's start-up loads them
     CaricaTraduzioniQt();
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
     });
     // the text boxes of the windows under test keep control characters out, as the program's do
     TestiSenzaControlli::Installa(app);
+    // labels sized to the face their family resolves to, as the program's start-up does
+    AltezzaTesti::Installa(app);
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     // the program's message dialog behind its seam, as the program's start-up puts it
     shell::frmMsgCom::UsaFinestraMessaggi();

@@ -8,6 +8,7 @@
 #include "ContestoProgramma.h"
 #include "DecodificaSulDatabase.h"
 #include "Dialoghi.h"
+#include "LocaleFisso.h"
 #include "MessaggiComuni.h"
 #include "Sorvegliante.h"
 
@@ -54,6 +55,8 @@ public:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // as the program's start-up does: nothing the tests read changes with the desktop's locale
+    FissaLocaleQt();
     QCoreApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state for the whole run; the tests put it back with AzzeraStatoProgramma.
     ContestoProgramma contesto;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include "Riconnessione.h"
+
 namespace ErroriDatabase {
 
 namespace {
@@ -61,26 +63,10 @@ bool ConnessionePersa(const QSqlError& errore) {
     if (codice.startsWith(QLatin1String("08")) || codice == QLatin1String("57P01") ||
         codice == QLatin1String("57P02") || codice == QLatin1String("57P03"))
         return true;
-    // libpq says a broken or impossible connection in its own words, without a state code. A server that answered
-    // the open with a refusal of its own (no such role or database) is not among them.
-    const QString testo = errore.databaseText() + QLatin1Char(' ') + errore.driverText();
-    static const char* const frasi[] = {"server closed the connection unexpectedly",
-                                        "no connection to the server",
-                                        "terminating connection",
-                                        "could not send data to server",
-                                        "could not receive data from server",
-                                        "SSL connection has been closed unexpectedly",
-                                        "connection not open",
-                                        "could not connect to server",
-                                        "Connection refused",
-                                        "timeout expired",
-                                        "No route to host",
-                                        "Network is unreachable",
-                                        "could not translate host name"};
-    for (const char* frase : frasi)
-        if (testo.contains(QLatin1String(frase), Qt::CaseInsensitive))
-            return true;
-    return false;
+    // The server gives each error of its own a state code: one without it comes from the client library, and is
+    // a lost connection when a server connection of the program is broken. The library's words are no guide: they
+    // follow the desktop's language.
+    return codice.isEmpty() && errore.type() != QSqlError::NoError && Riconnessione::UnaInterrotta();
 }
 
 bool PasswordRifiutata(const QSqlError& errore) {
@@ -88,9 +74,10 @@ bool PasswordRifiutata(const QSqlError& errore) {
         return true;
     if (errore.type() != QSqlError::ConnectionError)
         return false;
+    // the server's own words, in the language of its configuration (a password left out is told by the client
+    // library's state: SondaPg)
     const QString testo = errore.databaseText() + errore.driverText();
-    return testo.contains(QLatin1String("password authentication failed"), Qt::CaseInsensitive) ||
-           testo.contains(QLatin1String("no password supplied"), Qt::CaseInsensitive);
+    return testo.contains(QLatin1String("password authentication failed"), Qt::CaseInsensitive);
 }
 
 long NumeroErrore(const QSqlError& errore) {

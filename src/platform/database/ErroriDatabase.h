@@ -29,16 +29,16 @@ namespace ErroriDatabase {
 
 // The run-time number of a driver error: 3022 for a duplicate key (SQLite 1555, 2067, 19 with UNIQUE;
 // PostgreSQL 23505), 3059 for a refused login, 3343 for a damaged SQLite file (11, 26), 3026 for a full disk
-// (SQLite 13, PostgreSQL 53100), 3151 for a lost connection (PostgreSQL 08xxx, 57P01-57P03, or the client's
-// own text), 3163 for a text too long (PostgreSQL 22001), 3218 for a lock wait (SQLite 5, 6; PostgreSQL 55P03,
-// 40P01), NumeriErroreDb::ErroreDatabase for the rest.
+// (SQLite 13, PostgreSQL 53100), 3151 for a lost connection (PostgreSQL 08xxx, 57P01-57P03, or an error without a
+// state code while a server connection of the program is broken), 3163 for a text too long (PostgreSQL 22001), 3218 for
+// a lock wait (SQLite 5, 6; PostgreSQL 55P03, 40P01), NumeriErroreDb::ErroreDatabase for the rest.
 long NumeroErrore(const QSqlError& errore);
 
 // True when the error says the connection to the server is gone (or could not be made again).
 bool ConnessionePersa(const QSqlError& errore);
 
-// True when a refused login is the server saying the password was wrong or missing (PostgreSQL 28P01,
-// "password authentication failed", "no password supplied"), as told apart from other refusals.
+// True when a refused login is the server saying the password was wrong (PostgreSQL 28P01, "password
+// authentication failed"), as told apart from other refusals.
 bool PasswordRifiutata(const QSqlError& errore);
 
 // An ErroreEsecuzione for a failed statement or open, with an Italian description and the given origin. A cause

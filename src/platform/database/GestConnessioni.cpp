@@ -1,6 +1,7 @@
 #include "GestConnessioni.h"
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,6 +9,7 @@
 #include "ConfrontoItaliano.h"
 #include "ErroriDatabase.h"
 #include "Riconnessione.h"
+#include "SondaPg.h"
 #include "TransazioniConnessione.h"
 
 namespace {
@@ -154,6 +156,8 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
                                      .arg(kKeepaliveInattivo)
                                      .arg(kKeepaliveIntervallo)
                                      .arg(kAttesaMassimaMs));
+        QElapsedTimer attesa;
+        attesa.start();
         if (db.open()) {
             if (p.driver == QLatin1String("QPSQL")) {
                 QSqlError rifiuto;
@@ -177,9 +181,8 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
             }
         } else {
             const ErroreEsecuzione e = ErroriDatabase::Errore(db.lastError(), kOrigine);
-            // PostgreSQL tells a wrong or missing password apart from the other refusals.
-            const long numero = p.driver == QLatin1String("QPSQL") && ErroriDatabase::PasswordRifiutata(db.lastError())
-                                    ? NumeriErroreDb::PasswordNonValida
+            const long numero = p.driver == QLatin1String("QPSQL")
+                                    ? numeroRifiutoPg(p, db.lastError(), attesa.elapsed(), e.numero())
                                     : e.numero();
             // a server that cannot be reached at the open was never connected: nothing was lost
             const QString descrizione =
@@ -192,6 +195,33 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
     }
     QSqlDatabase::removeDatabase(nome);
     throw daSollevare;
+}
+
+long GestConnessioni::numeroRifiutoPg(const Parametri& p, const QSqlError& errore, qint64 millisecondi,
+                                      long numero) const {
+    // the whole wait gone: nothing answered within it
+    if (millisecondi >= qint64(m_tempoLimite) * 1000)
+        return NumeriErroreDb::ConnessionePersa;
+    SondaPg::Destinazione d;
+    d.host = p.host;
+    d.porta = p.porta;
+    d.database = p.database;
+    d.utente = p.utente;
+    d.password = p.password;
+    d.secondi = m_tempoLimite;
+    switch (SondaPg::MotivoRifiuto(d)) {
+    case SondaPg::Esito::Irraggiungibile:
+        return NumeriErroreDb::ConnessionePersa;
+    case SondaPg::Esito::PasswordMancante:
+        return NumeriErroreDb::PasswordNonValida;
+    case SondaPg::Esito::Risponde:
+        break;
+    }
+    // PostgreSQL tells a wrong password apart from the other refusals.
+    if (ErroriDatabase::PasswordRifiutata(errore))
+        return NumeriErroreDb::PasswordNonValida;
+    // the server answered: a refusal of its own is no lost connection, whatever its words
+    return numero == NumeriErroreDb::ConnessionePersa ? NumeriErroreDb::ErroreDatabase : numero;
 }
 
 QString GestConnessioni::registra(const QString& nome) {

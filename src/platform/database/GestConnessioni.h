@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSqlError>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -66,6 +67,9 @@ private:
     Parametri interpreta(const QString& nomeDatabase, const QString& connect) const;
     QString mascheraSegreti(const QString& testo) const;
     QString registra(const QString& nome);
+    // The number of a failed PostgreSQL open that took `millisecondi`: 3151 when no server answers, 3031 for a
+    // password wrong or left out, else `numero` (the driver error's), never a lost connection.
+    long numeroRifiutoPg(const Parametri& p, const QSqlError& errore, qint64 millisecondi, long numero) const;
     // Why the open SQLite database cannot be used (damaged file), empty when it can.
     static QString controllaSqlite(const QSqlDatabase& db);
 

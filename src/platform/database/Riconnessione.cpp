@@ -120,6 +120,14 @@ bool Interrotta(const QSqlDatabase& db) {
     return conn && PQstatus(conn) == CONNECTION_BAD;
 }
 
+bool UnaInterrotta() {
+    const QList<QString> nomi = stato().proprietari.keys();
+    for (const QString& nome : nomi)
+        if (Interrotta(QSqlDatabase::database(nome, false)))
+            return true;
+    return false;
+}
+
 void Ripristina(const QSqlDatabase& db) {
     if (!Interrotta(db))
         return;

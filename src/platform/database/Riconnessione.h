@@ -25,6 +25,9 @@ void Dimentica(const QString& nomeQt);
 // True when the connection is a server connection whose session is gone (or could not be opened again).
 bool Interrotta(const QSqlDatabase& db);
 
+// True when any server connection of the program is broken, as Interrotta tells it.
+bool UnaInterrotta();
+
 // Opens the connection again when it is broken and no transaction is open on it (while one is, its statements
 // fail with 3151 until its guards have ended it). A reopen that failed is not tried again before the event loop
 // turns, so a host that does not answer costs one wait per action. Throws ErroreEsecuzione 3151 when the server

@@ -1,6 +1,7 @@
 // Numbers of UtilGenerali: Italian number texts, rounding on the decimal value, division.
 #include "UtilGenerali.h"
 
+#include "DecimaleC.h"
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
@@ -151,7 +152,8 @@ std::optional<double> UtilGenerali::LeggiNumero(const QString& testo) {
     }
     if (i != n || cifre == 0)
         return std::nullopt;
-    return std::strtod(c.toLatin1().constData(), nullptr);
+    const QByteArray numero = c.toLatin1();
+    return DoubleDaTestoC(std::string_view(numero.constData(), std::size_t(numero.size())));
 }
 
 QString UtilGenerali::TestoNumero(double valore) {

@@ -1,8 +1,8 @@
 #include "BarCode.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "DecimaleC.h"
 #include "ErroreEsecuzione.h"
 
 namespace quote_rows {
@@ -48,7 +48,7 @@ double LeggiNumero(const QString& testo) {
     }
     QByteArray numero = t.left(fine).toLatin1();
     numero.replace('d', 'e').replace('D', 'e');
-    const double valore = std::strtod(numero.constData(), nullptr);
+    const double valore = DoubleDaTestoC(std::string_view(numero.constData(), std::size_t(numero.size())));
     if (!std::isfinite(valore))
         throw ErroreEsecuzione(NumeriErrore::Overflow, QStringLiteral("Overflow"), QStringLiteral("CodiceBarre"));
     return valore;

@@ -1,0 +1,7 @@
+#include "LocaleFisso.h"
+
+#include <QLocale>
+
+void FissaLocaleQt() {
+    QLocale::setDefault(QLocale::c());
+}
