@@ -456,7 +456,7 @@ TEST_P(ChiaveTestata, UnNuovoPreventivoNonPrendeLeRigheRimasteSottoUnNumero) {
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Duplica"));
     PilotaFinestra::AttendiTimer(f);
-    EXPECT_EQ(Preventivo(2024, 11), Intero());
+    EXPECT_EQ(Preventivo(2024, 11), Intero()) << pilota->Dialoghi().testi().join('|').toStdString();
     EXPECT_EQ(Preventivo(2024, 6), Intero());
     RimasteIntatte();
 }

@@ -10,10 +10,10 @@ namespace quote_header {
 
 qint32 RicUltNum(int anno) {
     const auto& g = shell::globali();
-    // rows, level rows or expenses left under a number (of a quote gone) are never adopted by a new quote
-    return shell::ProssimoNumero(anno,
-                                 {g.gsTabTesta, g.gsTabDett, g.gsTabLiv, g.gsTabSpese, g.gsTabDettApp, g.gsTabLivApp},
-                                 QStringLiteral("numrif"), 0);
+    // rows, level rows or expenses left under a number (of a quote gone) are never adopted by a new quote; the
+    // working copy is emptied for a quote whenever it is opened, so what is left there takes nothing
+    return shell::ProssimoNumero(anno, {g.gsTabTesta, g.gsTabDett, g.gsTabLiv, g.gsTabSpese}, QStringLiteral("numrif"),
+                                 0);
 }
 
 EsitoNumeroDocumento NonValeNumDoc(const NumeroDocumento& numero) {

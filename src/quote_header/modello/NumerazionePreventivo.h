@@ -12,7 +12,7 @@
 namespace quote_header {
 
 // The highest reference number of year `anno` plus 1 (1 for a year without quotes), counting the numbers that rows,
-// level rows and expenses (stored or in a working copy) are kept under, so that a new quote never takes rows it
+// level rows and expenses are stored under, so that a new quote never takes rows it
 // did not make. Nothing is reserved: the write's duplicate-key retry keeps numbers unique. Database errors reach
 // the caller.
 qint32 RicUltNum(int anno);
