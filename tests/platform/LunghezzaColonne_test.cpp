@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CampiSchema.h"
+#include "DialoghiScriptati.h"
 #include "LimiteCaratteri.h"
 
 namespace {
@@ -55,8 +56,12 @@ TEST(LunghezzaColonne, UnTestoTroppoLungoENominatoColSuoLimite) {
 }
 
 // A paste longer than the box: a line box and a text area keep the first characters up to the limit, the text after
-// the cursor stays; a text the program writes into an area the user is not in stays whole for the check to name it.
+// the cursor stays, and the user is told how much of the paste was kept; a text the program writes into an area the
+// user is not in stays whole for the check to name it.
 TEST(LimiteCaratteri, UnIncollaNonSuperaIlLimite) {
+    DialoghiDiProva dialoghi;
+    for (int i = 0; i < 3; ++i)
+        dialoghi->Rispondi(Msg::Ok);
     QWidget finestra;
     auto* riga = new QLineEdit(&finestra);
     auto* area = new QPlainTextEdit(&finestra);
@@ -81,6 +86,9 @@ TEST(LimiteCaratteri, UnIncollaNonSuperaIlLimite) {
     QApplication::clipboard()->setText(QStringLiteral("1234567"));
     QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(area->toPlainText(), QStringLiteral("ab 12345cd"));
+    EXPECT_EQ(dialoghi->testi(),
+              (QStringList{MessaggioIncollaTagliato(10, 10, 12500), MessaggioIncollaTagliato(10, 10, 12500),
+                           MessaggioIncollaTagliato(10, 5, 7)}));
 
     riga->setFocus();
     area->setPlainText(QString(20, QLatin1Char('p')));

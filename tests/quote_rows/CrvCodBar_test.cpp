@@ -187,7 +187,8 @@ TEST_P(CodiceComposto, AnEanCandidateBeyondADoubleIsShownAndAnswersFalse) {
     QString codice = QStringLiteral("9E9999901");
     QString descrizione, livello1, desLivello1, livello2, desLivello2;
     EXPECT_FALSE(DecodCodBarLiv(7, codice, descrizione, livello1, desLivello1, livello2, desLivello2));
-    EXPECT_EQ(messaggi.testi(), QStringList{"Errore(6): Overflow - CodiceBarre"});
+    // the message names no routine of the program
+    EXPECT_EQ(messaggi.testi(), QStringList{"Errore(6): Overflow"});
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CodiceComposto);

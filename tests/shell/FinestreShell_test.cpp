@@ -327,7 +327,7 @@ TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheProgramStaysRunn
     globali().ggFormPrincipale = principale;
     dialoghi->Rispondi(Msg::Ok);
     EXPECT_FALSE(ChiudiMascheraPrg());
-    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Errore(5): Chiamata non valida - X")});
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Errore(5): Chiamata non valida")});
     EXPECT_EQ(fini, 0);
     EXPECT_EQ(menu.chiamateDi(QStringLiteral("Disconnetti")).size(), 1);
 }

@@ -292,11 +292,11 @@ TEST_P(MsgErrfrmTesti, BuildsTheErrorLineFromTheCaughtErrorOrTheGivenValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, MsgErrfrmTesti,
-                         ::testing::Values(CasoErrore{{}, {}, "", "", "Errore(3022): Chiave duplicata - Salva"},
+                         ::testing::Values(CasoErrore{{}, {}, "", "", "Errore(3022): Chiave duplicata"},
                                            CasoErrore{QStringLiteral("Disco pieno"), 61, "Salvataggio\r\n",
                                                       " (riprovare)",
                                                       "Salvataggio\r\nErrore(61): Disco pieno (riprovare)"},
-                                           CasoErrore{{}, 7, "", "", "Errore(7): Chiave duplicata - Salva"}));
+                                           CasoErrore{{}, 7, "", "", "Errore(7): Chiave duplicata"}));
 
 TEST_F(MsgComTest, ErrorWithoutOriginHasNoDash) {
     dialoghi->Rispondi(1);
@@ -318,7 +318,7 @@ TEST_F(MsgComTest, MostraErroreUsesTheSystemBoxWithTheExclamationIcon) {
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     const auto& m = dialoghi->mostrati()[0];
     EXPECT_EQ(m.tipo, QStringLiteral("MsgBox"));
-    EXPECT_EQ(m.testo, QStringLiteral("Blocco: Errore(3021): Nessun record corrente - Blocca"));
+    EXPECT_EQ(m.testo, QStringLiteral("Blocco: Errore(3021): Nessun record corrente"));
     EXPECT_EQ(m.stile, Msg::OkSolo | Msg::Esclamativo);
 }
 
