@@ -70,8 +70,9 @@ TEST(CampiRegistratiRighe, IValoriDelPreventivoArrivanoAiSuoiCampi) {
         double dimensione;
         int tipo; // the commissions are registered as text fields with a number's mask
     } const casi[] = {
-        {"ValUnitario", c.osNumDecMonGesPers, c.osNumDecMonGesPers, -14.3, 7},
-        {"ValTotale", c.osNumDecMonPers, c.osNumDecMonPers, -14.2, 7},
+        // a price or total holds the integer digits that stay exact with its decimals
+        {"ValUnitario", c.osNumDecMonGesPers, c.osNumDecMonGesPers, -12.3, 7},
+        {"ValTotale", c.osNumDecMonPers, c.osNumDecMonPers, -13.2, 7},
         {"FatCon", QStringLiteral("#,###.^^^"), QStringLiteral("#,###.000"), 10.3, 7},
         {"PercProvv1", QStringLiteral("#,###.^^^"), QStringLiteral("#,###.000"), -14.3, -1},
     };

@@ -71,7 +71,37 @@ private:
     QString m_campione;
 };
 
+// Watches a control's geometry and places its button at its right end after each change.
+class Compagno : public QObject {
+public:
+    Compagno(QWidget* controllo, QWidget* pulsante) : QObject(pulsante), m_controllo(controllo), m_pulsante(pulsante) {
+        controllo->installEventFilter(this);
+        applica();
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == m_controllo && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move))
+            applica();
+        return false;
+    }
+
+private:
+    void applica() {
+        const QRect g = m_controllo->geometry();
+        m_pulsante->move(g.right() + 1, g.y());
+        m_pulsante->raise(); // over whatever a widened control now reaches
+    }
+
+    QWidget* m_controllo;
+    QWidget* m_pulsante;
+};
+
 } // namespace
+
+void Accompagna(QWidget* controllo, QWidget* pulsante) {
+    if (controllo && pulsante)
+        new Compagno(controllo, pulsante);
+}
 
 int Casella(const QLineEdit& box, const QString& campione) {
     QStyleOptionFrame opzioni;

@@ -32,4 +32,7 @@ enum class Modo { Fissa, Minima, Almeno, Testo };
 // of the control's font.
 void Mantieni(QWidget* controllo, int progettata, Modo modo, const QString& campione = QString());
 
+// Keeps `pulsante` at the right end of `controllo`, level with it, however the control moves or changes width.
+void Accompagna(QWidget* controllo, QWidget* pulsante);
+
 } // namespace LarghezzaTesti

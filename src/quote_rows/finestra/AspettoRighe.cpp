@@ -97,6 +97,7 @@ void AspettoRighe::Costruisci(QWidget& finestra, QObject& filtroEventi) {
     costruisciSoloVisualizzazione(finestra);
     costruisciPannelloLivelli(finestra);
     costruisciPulsantiAiuto();
+    allargaCifre();
     // the notes and the descriptive row's text run their entry and exit steps like the other fields
     for (int indice : {420, 425, 440})
         txt.value(indice)->installEventFilter(m_filtro);
@@ -203,6 +204,20 @@ void AspettoRighe::costruisciPulsantiAiuto() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(g.right() + 1 - larghezza, g.y(), larghezza, g.height());
         comHlp.insert(indice, b);
+    }
+}
+
+// A figure box widens over its neighbours for any figure wider than itself, typed or worked out, until the save
+// refuses one too large: it never shows only the figure's end, which reads smaller. The row's total has room for
+// the largest amount at all times; the price's ".." button keeps to the right end of its box.
+void AspettoRighe::allargaCifre() {
+    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga}) {
+        QWidget* box = txt.value(i);
+        LarghezzaTesti::Mantieni(box, box->width(), LarghezzaTesti::Modo::Testo,
+                                 i == Campo::TotaleRiga ? LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti, 2)
+                                                        : QString());
+        if (QWidget* pulsante = comHlp.value(i))
+            LarghezzaTesti::Accompagna(box, pulsante);
     }
 }
 
@@ -341,13 +356,6 @@ void AspettoRighe::costruisciColonneArticolo(QWidget* art) {
     const double larghezzaPezzi = Twips::DaPixel(pezzi->fontMetrics().horizontalAdvance(pezzi->text()) + 2);
     Posiziona(pezzi, xPezzi, Y(1) + 15, larghezzaPezzi, 255);
     nuovoLab(art, Dato::PezziConf, xPezzi + larghezzaPezzi + 30, Y(1), 770);
-    // a figure box is as wide as the largest amount it accepts, and widens over its neighbours for any larger figure
-    // typed or worked out until the save refuses it: it never shows only the figure's end, which reads smaller
-    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga}) {
-        const bool importo = i == Campo::PrezzoUnitario || i == Campo::TotaleRiga;
-        LarghezzaTesti::Mantieni(txt.value(i), txt.value(i)->width(), LarghezzaTesti::Modo::Testo,
-                                 importo ? LarghezzaTesti::CifraPiuLarga(CifreEsatte::kImporti, 2) : QString());
-    }
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
     // beside its code, each decoded field shows its description; the total discount its single percentage. The

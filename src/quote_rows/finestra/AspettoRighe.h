@@ -77,6 +77,7 @@ private:
     void costruisciDescrizione(QWidget* p);
     void costruisciDestinazione(QWidget* p);
     void costruisciTotali(QWidget& finestra);
+    void allargaCifre();
     void costruisciSoloVisualizzazione(QWidget& finestra);
     void costruisciPannelloLivelli(QWidget& finestra);
     void costruisciPulsantiAiuto();
