@@ -69,8 +69,11 @@ TEST_P(ServerFermato, DopoIlRiavvioIlBloccoSiRiprendeDaSe) {
     const QTableView* griglia = righe->dbgRiga();
     const int rigaGriglia = griglia->currentIndex().row();
     ASSERT_GE(rigaGriglia, 0);
-    // the grid's rows are the quote's rows in order: the boxes show the one the grid marks
+    // the grid's rows are the quote's rows in order: the boxes show the one the grid marks, and marks alone
     EXPECT_EQ(righe->txt(Campo::Articolo)->text(), memorizzate.value(rigaGriglia).section(QLatin1Char(':'), 1, 1));
+    const QModelIndexList segnate = griglia->selectionModel()->selectedRows();
+    ASSERT_EQ(segnate.size(), 1);
+    EXPECT_EQ(segnate.first().row(), rigaGriglia);
     Fotografie(*righe, QStringLiteral("frmPrvDett-server-fermo"));
 
     Avvia();

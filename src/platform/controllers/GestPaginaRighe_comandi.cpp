@@ -2,6 +2,7 @@
 #include "GestPaginaRighe.h"
 
 #include <QTableView>
+#include <QTimer>
 
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
@@ -447,8 +448,14 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
         return passaARiga(rigaDati, chiave, torna);
     } catch (const ErroreEsecuzione&) {
         // the boxes still show the row they showed: the grid marks it again, so that the grid's other events of the
-        // same move find nothing to do (one failure, one message)
+        // same move find nothing to do (one failure, one message), and once more when the mouse click that moved it
+        // has ended (its release marks the line it pressed)
         torna();
+        const int linea = m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente);
+        QTimer::singleShot(0, this, [this, linea] {
+            Occupato guardia(m_inOperazione);
+            m_griglia.RimettiLinea(linea, m_colonnaFuoco);
+        });
         throw;
     }
 }

@@ -108,6 +108,13 @@ void GrigliaControllerRighe::SelezionaLinea(int linea, int colonnaFuoco) {
     const QModelIndex attuale = m_griglia->currentIndex();
     if (attuale.isValid() && attuale.row() == linea)
         return;
+    RimettiLinea(linea, colonnaFuoco);
+}
+
+void GrigliaControllerRighe::RimettiLinea(int linea, int colonnaFuoco) {
+    if (!m_griglia || linea < 0 || linea >= m_modello.rowCount())
+        return;
+    const QModelIndex attuale = m_griglia->currentIndex();
     const int colonna = colonnaFuoco >= 0 ? colonnaFuoco : (attuale.isValid() ? attuale.column() : 0);
     const QModelIndex indice = m_modello.index(linea, qBound(0, colonna, qMax(0, m_modello.columnCount() - 1)));
     m_griglia->selectionModel()->setCurrentIndex(indice,

@@ -36,6 +36,9 @@ public:
     // Makes grid line `linea` current, in column `colonnaFuoco` (-1: the current column). A line already
     // current stays as the user chose it, with the rows selected with it.
     void SelezionaLinea(int linea, int colonnaFuoco);
+    // Marks line `linea` alone again, current and selected, whatever the grid marks now (a move that failed after
+    // the mouse had marked another line).
+    void RimettiLinea(int linea, int colonnaFuoco);
     // The stored rows selected (0-based, in order).
     QList<int> RigheSelezionate() const;
     void Ridimensiona();

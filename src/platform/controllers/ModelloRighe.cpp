@@ -12,6 +12,7 @@
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
 #include "PassoSqlite.h"
+#include "Riconnessione.h"
 #include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -46,6 +47,7 @@ bool ModelloRighe::Numerico(const QVariant& v) {
 ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
+    Riconnessione::Ripristina(db); // a connection lost meanwhile is opened again first, as for every statement
     QSqlQuery q(db);
     // read once, from the first record to the last, with no other statement in between: every engine streams it
     q.setForwardOnly(true);
@@ -131,6 +133,7 @@ int ModelloRighe::PrimaDa(int colonna, const QVariant& valore) const {
 bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da) {
     if (m_rigaNuova >= 0 || !InOrdine(colonna) || !Numerico(da))
         return false;
+    Riconnessione::Ripristina(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE q.") +
@@ -189,6 +192,7 @@ std::vector<QVariant> ModelloRighe::rigaLetta(const QSqlDatabase& db, const QStr
     QStringList condizioni;
     for (const QString& c : colonne)
         condizioni.append(QStringLiteral("q.") + parteNome(c) + QStringLiteral(" = ?"));
+    Riconnessione::Ripristina(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE ") +

@@ -22,7 +22,9 @@ bool ImpostaSessione(QSqlDatabase& db, QSqlError& errore);
 void Registra(const QString& nomeQt, GestConnessioni* gestore, const QString& nome);
 void Dimentica(const QString& nomeQt);
 
-// True when the connection is a server connection whose session is gone (or could not be opened again).
+// True when the connection is a server connection whose session is gone (or could not be opened again). What the
+// server has sent is read first, without waiting: a session the server ended while the connection stood idle (a
+// restart) is found before a statement meets it.
 bool Interrotta(const QSqlDatabase& db);
 
 // True when any server connection of the program is broken, as Interrotta tells it.

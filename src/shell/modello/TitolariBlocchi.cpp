@@ -90,10 +90,22 @@ bool PrendiAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 
     return Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
 }
 
-// Lets every hold of this session on the lock's advisory lock go (a lock taken twice is held twice).
+// True while this session holds the lock's advisory lock.
+bool AvvisoTenutoQui(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
+    QSqlQuery q = Esegui(db,
+                         QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                                        "classid::bigint = ? AND objid::bigint = ? AND objsubid = 2 AND pid = "
+                                        "pg_backend_pid()"),
+                         {qint64(k1), qint64(k2)});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// Lets every hold of this session on the lock's advisory lock go (a lock taken twice is held twice); asked first, as
+// the server warns of an unlock of a lock not held.
 void LasciaAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
-    for (int volte = 0; volte < 16 && Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg); ++volte) {
-    }
+    for (int volte = 0; volte < 16 && AvvisoTenutoQui(db, tipo, anno, numReg); ++volte)
+        Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg);
 }
 
 // True when a database session other than this one holds the lock's advisory lock. Asked of the server's lock
