@@ -95,8 +95,9 @@ TEST_P(ColonneLivelliProva, ValoriDiUnaRigaNuovaEDecimali) {
     };
     const Caso casi[] = {
         {"Qta", {}, 10.2, QStringLiteral("Quantità")},              // the menu's quantity decimals
-        {"ValUnitario", {}, -14.4, QStringLiteral("Val_Unitario")}, // the currency's price decimals
-        {"ValTotale", {}, -14.2, QStringLiteral("Val_Totale")},
+        // the currency's price decimals, and the integer digits kept exact beside them
+        {"ValUnitario", {}, -11.4, QStringLiteral("Val_Unitario")},
+        {"ValTotale", {}, -13.2, QStringLiteral("Val_Totale")},
         {"ScontoTot", "10+5", 0, {}}, // the quote row's discount
         {"UM", "PZ", 0, {}},          // ... and its unit
         {"FatCon", "2,5", 10.3, {}},  // ... and its conversion factor

@@ -272,12 +272,17 @@ TEST_P(RiconnessionePg, UnaReteTagliataSiRiconosceAncheSuUnDesktopItaliano) {
     const QString viaRete = gc.ApriConnessione(testo);
     LocaleItaliano italiano;
     QUOTIX_RICHIEDE_LOCALE_ITALIANO(italiano);
-    staffetta.Taglia();
-    const ErroreEsecuzione e =
-        Errore([&] { gc.EseguiSql(viaRete, QStringLiteral("UPDATE Righe SET Qta = 3 WHERE Codice = 'A'")); });
-    EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa) << e.descrizione().toStdString();
-    EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Connessione al database interrotta: ")))
-        << e.descrizione().toStdString();
+    {
+        // inside a transaction nothing reopens by itself, so the cut reaches the statement
+        GuardiaTransazione guardia(gc.DatabaseConnessione(viaRete));
+        staffetta.Taglia();
+        const ErroreEsecuzione e =
+            Errore([&] { gc.EseguiSql(viaRete, QStringLiteral("UPDATE Righe SET Qta = 3 WHERE Codice = 'A'")); });
+        EXPECT_EQ(e.numero(), NumeriErroreDb::ConnessionePersa) << e.descrizione().toStdString();
+        EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Connessione al database interrotta: ")))
+            << e.descrizione().toStdString();
+        EXPECT_NE(numeroDi([&] { guardia.Conferma(); }), 0);
+    }
     EXPECT_EQ(Qta(QStringLiteral("A")), 1);
     EXPECT_EQ(gc.EseguiSql(viaRete, QStringLiteral("UPDATE Righe SET Qta = 3 WHERE Codice = 'A'")), 1);
     EXPECT_EQ(Qta(QStringLiteral("A")), 3);
