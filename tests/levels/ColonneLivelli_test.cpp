@@ -94,7 +94,7 @@ TEST_P(ColonneLivelliProva, ValoriDiUnaRigaNuovaEDecimali) {
         QVariant titolo;
     };
     const Caso casi[] = {
-        {"Qta", {}, 10.2, QStringLiteral("Quantità")},              // the menu's quantity decimals
+        {"Qta", {}, 10.2, QStringLiteral("Quantità")}, // the menu's quantity decimals
         // the currency's price decimals, and the integer digits kept exact beside them
         {"ValUnitario", {}, -11.4, QStringLiteral("Val_Unitario")},
         {"ValTotale", {}, -13.2, QStringLiteral("Val_Totale")},
