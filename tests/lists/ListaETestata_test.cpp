@@ -79,6 +79,15 @@ protected:
         QTest::keyClick(casella, Qt::Key_Delete);
         QTest::keyClicks(casella, testo);
     }
+    // Every state of every year: the demo's seven quotes listed.
+    static void TuttiIPreventivi(lists::frmPrvTestLis& lista) {
+        QComboBox* stato = lista.Cob150();
+        stato->setCurrentIndex(stato->findText(QStringLiteral("Tutti")));
+        emit stato->activated(stato->currentIndex());
+        Digita(lista, CriterioLista::AnnoDa, QString());
+        Digita(lista, CriterioLista::AnnoA, QString());
+        Premi(lista, "Ricerca");
+    }
     // The quotes of the list, "year/number", in order.
     static QStringList Trovati(lists::frmPrvTestLis& lista) {
         QStringList trovati;
@@ -234,16 +243,9 @@ TEST_P(ListaETestata, UnCriterioNonValidoSvuotaLaListaELoNomina) {
     };
     lists::frmPrvTestLis* lista = Lista();
     ASSERT_NE(lista, nullptr);
-    // every state
-    QComboBox* stato = lista->Cob150();
-    stato->setCurrentIndex(stato->findText(QStringLiteral("Tutti")));
-    emit stato->activated(stato->currentIndex());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
-        // every quote of every year
-        Digita(*lista, CriterioLista::AnnoDa, QString());
-        Digita(*lista, CriterioLista::AnnoA, QString());
-        Premi(*lista, "Ricerca");
+        TuttiIPreventivi(*lista);
         ASSERT_EQ(Trovati(*lista).size(), 7);
         EXPECT_EQ(lista->txtRiga()->text(), QStringLiteral("1 / 7"));
         Digita(*lista, CriterioLista::AnnoDa, QString::fromUtf8(c.annoDa));
@@ -320,14 +322,9 @@ TEST_P(ListaETestata, UnIntervalloRovesciatoSvuotaLaListaELoNomina) {
     };
     lists::frmPrvTestLis* lista = Lista();
     ASSERT_NE(lista, nullptr);
-    QComboBox* stato = lista->Cob150();
-    stato->setCurrentIndex(stato->findText(QStringLiteral("Tutti")));
-    emit stato->activated(stato->currentIndex());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.messaggio);
-        Digita(*lista, CriterioLista::AnnoDa, QString());
-        Digita(*lista, CriterioLista::AnnoA, QString());
-        Premi(*lista, "Ricerca");
+        TuttiIPreventivi(*lista);
         ASSERT_EQ(Trovati(*lista).size(), 7);
         Digita(*lista, c.da, QString::fromUtf8(c.testoDa));
         Digita(*lista, c.a, QString::fromUtf8(c.testoA));
