@@ -6,7 +6,10 @@
 #include <QSqlQuery>
 
 #include "FinestraRigheDiProva.h"
+#include "Globali.h"
+#include "ProcessoFermo.h"
 #include "ServerFermabile.h"
+#include "SorveglianzaAttese.h"
 #include "TitolariBlocchi.h"
 
 namespace {
@@ -197,6 +200,47 @@ TEST_P(ServerFermato, UnPreventivoRipresoAltroveNonSiSovrascrive) {
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 1);
     EXPECT_TRUE(testata->isEnabled());
     dbProva->Esegui(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(k1).arg(k2));
+}
+
+// The server's process serving this program hangs while the host still answers (stopped): a click on another row
+// waits no longer than the watch's limits and says once, in Italian, that the connection was lost; the window goes
+// on. Once the process is gone the program takes the quote's lock back by itself, and "Chiudi" carries the rows
+// into the quote.
+TEST_P(ServerFermato, UnProcessoDelServerBloccatoNonFermaLaFinestra) {
+    using namespace std::chrono_literals;
+    RigaCambiata();
+    const SorveglianzaAttese::Limiti limiti = SorveglianzaAttese::ImpostaLimiti({1500ms, 1000ms});
+    QSqlQuery q(QSqlDatabase::database(shell::globali().gsConnPrimaria));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+    const int pid = q.value(0).toInt();
+    q.finish();
+    QStringList detti;
+    {
+        ProcessoFermo fermo(pid);
+        QUOTIX_RICHIEDE_PROCESSO_FERMO(fermo);
+        const int prima = pilota->Dialoghi().testi().size();
+        ClickRiga(2);
+        detti = DettiDa(prima);
+        Fotografie(*righe, QStringLiteral("frmPrvDett-processo-bloccato"));
+    }
+    SorveglianzaAttese::ImpostaLimiti(limiti);
+    ASSERT_EQ(detti.size(), 1) << detti.join('|').toStdString();
+    EXPECT_TRUE(detti.first().contains(QStringLiteral("Connessione al database interrotta: ")))
+        << detti.first().toStdString();
+    TuttiInItaliano(detti);
+    EXPECT_EQ(RigheDi("QuotixDett"), memorizzate);
+    EXPECT_EQ(RigheDi("QuotixDettApp").value(0), QStringLiteral("1:SCR-160:10"));
+
+    // the lock was never another workstation's: nothing more is said while it is taken back
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AvvisiTenuti() == 1; }, 20000));
+    const int dopo = pilota->Dialoghi().testi().size();
+    ClickRiga(2);
+    EXPECT_TRUE(DettiDa(dopo).isEmpty()) << DettiDa(dopo).join('|').toStdString();
+    Comando("Chiudi");
+    EXPECT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(RigheDi("QuotixDett").value(0), QStringLiteral("1:SCR-160:10"));
+    EXPECT_TRUE(RigheDi("QuotixDettApp").isEmpty());
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motori, ServerFermato, ::testing::Values(Motore::PostgreSQL),

@@ -45,6 +45,11 @@ bool valoreTroppoLungo(const QSqlError& errore) {
     return errore.nativeErrorCode() == QLatin1String("22001");
 }
 
+// A statement the server cancelled: the watch on the program's waits asked it, finding no answer in time.
+bool annullataDalServer(const QSqlError& errore) {
+    return errore.nativeErrorCode() == QLatin1String("57014");
+}
+
 bool recordBloccato(const QSqlError& errore) {
     const QString codice = errore.nativeErrorCode();
     // SQLite: busy or locked, with their extended codes; PostgreSQL: lock wait timed out, deadlock
@@ -133,6 +138,11 @@ ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine, const Q
     default:
         break;
     }
+    if (annullataDalServer(errore))
+        return ErroreEsecuzione(numero,
+                                QStringLiteral("Il server del database non ha risposto in tempo: l'operazione è stata "
+                                               "annullata e non ha avuto effetto. Riprovare fra qualche istante"),
+                                origine);
     QString descrizione;
     if (numero == NumeriErrore::AccessoNegato)
         descrizione = QStringLiteral("Accesso al database negato: utente o password non validi");

@@ -15,6 +15,7 @@
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "ManigliaDriver.h"
+#include "SorveglianzaAttese.h"
 #include "TransazioniConnessione.h"
 
 namespace Riconnessione {
@@ -22,6 +23,9 @@ namespace Riconnessione {
 namespace {
 
 const QString kOrigine = QStringLiteral("GestConnessioni");
+
+// Former sessions remembered per connection: enough for every reopen within the time a server takes to end them.
+constexpr int kSessioniRicordate = 16;
 
 struct Proprietario {
     QPointer<GestConnessioni> gestore;
@@ -31,6 +35,8 @@ struct Proprietario {
 struct Stato {
     QHash<QString, Proprietario> proprietari; // Qt connection name -> its manager and name
     QSet<QString> fallimenti;                 // Qt connection names whose reopen failed during the current action
+    QHash<QString, int> sessioni;             // Qt connection name -> server process of its session
+    QHash<QString, QList<int>> lasciate;      // Qt connection name -> server processes of its former sessions
     std::map<int, Azione> azioni;
     int ultimaAzione = 0;
 };
@@ -48,6 +54,15 @@ bool riapri(QSqlDatabase db) {
         return false;
     // whatever the old session held is gone with it: no transaction of it is left to end
     TransazioniConnessione::Abbandona(db);
+    SorveglianzaAttese::Dimentica(nomeQt);
+    // libpq no longer tells a broken session's process: it was noted as the session opened
+    if (const int processo = s.sessioni.take(nomeQt); processo > 0) {
+        QList<int>& lasciate = s.lasciate[nomeQt];
+        lasciate.removeAll(processo);
+        lasciate.append(processo);
+        while (lasciate.size() > kSessioniRicordate)
+            lasciate.removeFirst();
+    }
     db.close();
     QSqlError rifiuto;
     if (!db.open() || !ImpostaSessione(db, rifiuto)) {
@@ -94,8 +109,12 @@ bool ImpostaSessione(QSqlDatabase& db, QSqlError& errore) {
     // The program's literals double their quotes only: a backslash must stay a character, whatever the database
     // or the role was configured with.
     QSqlQuery standard(db);
-    if (standard.exec(QStringLiteral("SET standard_conforming_strings = on")))
+    if (standard.exec(QStringLiteral("SET standard_conforming_strings = on"))) {
+        if (PGconn* conn = ManigliaConnessione<PGconn>(db, "PGconn*", "pg_conn*"))
+            stato().sessioni.insert(db.connectionName(), PQbackendPID(conn));
+        SorveglianzaAttese::Sorveglia(db);
         return true;
+    }
     errore = standard.lastError();
     return false;
 }
@@ -107,6 +126,9 @@ void Registra(const QString& nomeQt, GestConnessioni* gestore, const QString& no
 void Dimentica(const QString& nomeQt) {
     stato().proprietari.remove(nomeQt);
     stato().fallimenti.remove(nomeQt);
+    stato().sessioni.remove(nomeQt);
+    stato().lasciate.remove(nomeQt);
+    SorveglianzaAttese::Dimentica(nomeQt);
 }
 
 bool Interrotta(const QSqlDatabase& db) {
@@ -164,6 +186,10 @@ bool RiapriSessioniChiuse() {
 
 bool NonRipristinabile(const QSqlDatabase& db) {
     return Interrotta(db) && (TransazioniConnessione::Aperta(db) || !riapri(db));
+}
+
+QList<int> SessioniLasciate(const QSqlDatabase& db) {
+    return stato().lasciate.value(db.connectionName());
 }
 
 int AllaRiconnessione(Azione azione) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -44,6 +45,11 @@ bool NonRipristinabile(const QSqlDatabase& db);
 // take back the session-level state. A connection inside a transaction is left alone. False when one could not be
 // opened again yet (the server does not answer). Never throws.
 bool RiapriSessioniChiuse();
+
+// The server processes of the sessions this connection had before it was opened again (most recent last). A session
+// the program gave up may live on at the server for a while (a process that hung, a network cut the server has not
+// noticed) and keep the session-level state it held.
+QList<int> SessioniLasciate(const QSqlDatabase& db);
 
 // What runs after a connection was opened again: the session-level state that lived on the server with the old
 // session (advisory locks) is taken back. Hooks run in the order they were added; one that throws leaves the

@@ -43,8 +43,9 @@ struct BloccoPreso {
     qint32 numReg = 0;
     QString utente;
     QDateTime ora;
-    QString descrizione; // the document's noun in the messages
-    bool perso = false;  // taken by another workstation while the connection was down
+    QString descrizione;       // the document's noun in the messages
+    bool perso = false;        // taken by another workstation while the connection was down
+    bool daRiprendere = false; // its advisory lock still held by a session this program gave up
 };
 
 constexpr int kIntervalloMinimo = 2000; // ms between two looks at the held locks' connections
@@ -92,27 +93,37 @@ QString messaggioPerso(const BloccoPreso& p, const QString& utenteAttuale) {
            QStringLiteral("Le modifiche fatte qui non saranno riportate: chiudere la finestra senza salvare");
 }
 
-// After a connection was opened again: the locks this program holds on it take back their advisory locks; one
-// that another workstation took meanwhile is lost, and the user told once the current step has ended.
-void riprendiBlocchi(GestConnessioni& gestore, const QString& connessione) {
-    QStringList messaggi;
-    for (BloccoPreso& p : stato().presi) {
-        if (p.perso || !stessaConnessione(p, gestore, connessione))
-            continue;
-        QString utenteAttuale;
-        try {
-            if (RiprendiTitolare(gestore, connessione, p.tipo, p.anno, p.numReg, p.utente, p.ora, utenteAttuale))
-                continue;
-        } catch (const ErroreEsecuzione&) {
-            continue; // the connection failed again: the next reopen tries once more
-        }
-        p.perso = true;
-        messaggi << messaggioPerso(p, utenteAttuale);
+// One lock takes its advisory lock back; one that another workstation took meanwhile is lost, its message added
+// to `messaggi`. One still held by a session this program gave up is tried again at the next look.
+void riprendi(BloccoPreso& p, QStringList& messaggi) {
+    QString utenteAttuale;
+    Ripresa esito = Ripresa::Ripresa;
+    try {
+        esito = RiprendiTitolare(*p.gestore, p.connessione, p.tipo, p.anno, p.numReg, p.utente, p.ora, utenteAttuale);
+    } catch (const ErroreEsecuzione&) {
+        return; // the connection failed again: the next reopen tries once more
     }
-    // told after the step that reconnected, never in the middle of a read or a paint
+    p.daRiprendere = esito == Ripresa::Rimandata;
+    if (esito != Ripresa::Persa)
+        return;
+    p.perso = true;
+    messaggi << messaggioPerso(p, utenteAttuale);
+}
+
+// told after the step that reconnected, never in the middle of a read or a paint
+void diDopo(const QStringList& messaggi) {
     for (const QString& testo : messaggi)
         QTimer::singleShot(0,
                            [testo] { dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo, TitoloApplicazione()); });
+}
+
+// After a connection was opened again: the locks this program holds on it take back their advisory locks.
+void riprendiBlocchi(GestConnessioni& gestore, const QString& connessione) {
+    QStringList messaggi;
+    for (BloccoPreso& p : stato().presi)
+        if (!p.perso && stessaConnessione(p, gestore, connessione))
+            riprendi(p, messaggi);
+    diDopo(messaggi);
 }
 
 // While locks are held, a server that ended their sessions (a restart) is noticed without waiting for the user's
@@ -128,6 +139,11 @@ void sorveglianza() {
         return;
     }
     const bool aperte = Riconnessione::RiapriSessioniChiuse();
+    QStringList messaggi;
+    for (BloccoPreso& p : modulo.presi)
+        if (p.daRiprendere && !p.perso && p.gestore)
+            riprendi(p, messaggi);
+    diDopo(messaggi);
     modulo.intervallo = aperte ? kIntervalloMinimo : std::min(modulo.intervallo * 2, kIntervalloMassimo);
     if (modulo.sorvegliante)
         modulo.sorvegliante->start(modulo.intervallo);

@@ -20,6 +20,7 @@
 #include "Globali.h"
 #include "GuardiaTransazione.h"
 #include "IstruzioneLegata.h"
+#include "Riconnessione.h"
 #include "Transazioni.h"
 
 namespace shell {
@@ -122,6 +123,33 @@ bool AvvisoTenutoAltrove(const QSqlDatabase& db, const QString& tipo, int anno, 
 }
 
 const QString kChiave = QStringLiteral(" WHERE Tipo = ? AND Anno = ? AND NumReg = ?");
+
+// True when the sessions that hold the lock's advisory lock are all former sessions of this connection, which the
+// program gave up; they are asked to end (a stopped process ends as soon as it goes on).
+bool TenutoDaSessioniLasciate(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    const QList<int> lasciate = Riconnessione::SessioniLasciate(db);
+    if (lasciate.isEmpty())
+        return false;
+    const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
+    QSqlQuery q = Esegui(db,
+                         QStringLiteral("SELECT pid FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                                        "database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                        "AND classid::bigint = ? AND objid::bigint = ? AND objsubid = 2 AND "
+                                        "pid <> pg_backend_pid()"),
+                         {qint64(k1), qint64(k2)});
+    QList<int> titolari;
+    while (q.next())
+        titolari << q.value(0).toInt();
+    q.finish();
+    if (titolari.isEmpty())
+        return false;
+    for (const int pid : titolari)
+        if (!lasciate.contains(pid))
+            return false;
+    for (const int pid : titolari)
+        Esegui(db, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    return true;
+}
 
 // A time as either engine gives it back (a date-time, or an ISO text with a space or a "T").
 QDateTime Istante(const QVariant& valore) {
@@ -251,8 +279,8 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
     });
 }
 
-bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
-                      qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale) {
+Ripresa RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+                         qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale) {
     const QSqlDatabase db = gestore.DatabaseConnessione(connessione);
     utenteAttuale.clear();
     const QVariantList chiave{tipo, anno, numReg};
@@ -263,7 +291,7 @@ bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, cons
     // the advisory lock first, as a takeover takes it: of this holder and a workstation taking the lock over, the
     // one that has it goes on
     if (PostgreSQL(db) && !PrendiAvviso(db, tipo, anno, numReg))
-        return false;
+        return TenutoDaSessioniLasciate(db, tipo, anno, numReg) ? Ripresa::Rimandata : Ripresa::Persa;
     // the row this process added, by the user and the time of its taking (as its release finds it)
     QSqlQuery nostra = Esegui(
         db, QStringLiteral("SELECT COUNT(*) FROM LockGest") + kChiave + QStringLiteral(" AND Utente = ? AND Ora = ?"),
@@ -273,7 +301,7 @@ bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, cons
     if (!presente) {
         if (PostgreSQL(db))
             LasciaAvviso(db, tipo, anno, numReg);
-        return false;
+        return Ripresa::Persa;
     }
     // the record now tells the server's new start: once this session ends, the lock is known to be gone
     SuiTitolari(gestore, connessione, [&](const QSqlDatabase& dbTitolari) {
@@ -283,7 +311,7 @@ bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, cons
                QStringLiteral("UPDATE QuotixBlocchi SET AvvioProcesso = ?") + kChiave + QStringLiteral(" AND Ora = ?"),
                QVariantList{identita.Testo()} + chiave + QVariantList{ora});
     });
-    return true;
+    return Ripresa::Ripresa;
 }
 
 VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {

@@ -39,13 +39,16 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
                       qint32 numReg, const QDateTime& ora);
 
 // After the connection of a lock row this process holds was opened again (its old session, and the session's
-// advisory lock, ended with the server): takes the advisory lock back first, then checks that the row is still the
-// one this process added, and records the server's new start. False when another session holds the advisory lock
-// or the row is no longer this process's (another workstation removed it as abandoned meanwhile);
-// `utenteAttuale` then names the user whose row stands there now (blank when there is none). Throws
-// ErroreEsecuzione on a database failure.
-bool RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
-                      qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale);
+// advisory lock, ended with the server, or the program gave the session up): takes the advisory lock back first,
+// then checks that the row is still the one this process added, and records the server's new start. Persa when
+// another workstation's session holds the advisory lock or the row is no longer this process's (another workstation
+// removed it as abandoned meanwhile); `utenteAttuale` then names the user whose row stands there now (blank when
+// there is none). Rimandata when only a former session of this very connection still holds the advisory lock (a
+// session the program gave up, which the server has not ended yet): it is asked to end, and the lock is to be taken
+// back at a later try. Throws ErroreEsecuzione on a database failure.
+enum class Ripresa { Ripresa, Persa, Rimandata };
+Ripresa RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+                         qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale);
 
 // What can be known of the holder of a document's lock row.
 enum class VitaTitolare {
