@@ -47,6 +47,18 @@ protected:
         ASSERT_EQ(RigheDi("QuotixDettApp").value(0), QStringLiteral("1:SCR-160:10"));
         ASSERT_EQ(AvvisiTenuti(), 1);
     }
+    // With the quote's lock taken back: a click on another row says nothing, and "Chiudi" carries the changed row
+    // into the quote and releases the lock.
+    void ProseguitoSiRiporta() {
+        const int dopo = pilota->Dialoghi().testi().size();
+        ClickRiga(2);
+        EXPECT_TRUE(DettiDa(dopo).isEmpty()) << DettiDa(dopo).join('|').toStdString();
+        Comando("Chiudi");
+        EXPECT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
+        EXPECT_EQ(RigheDi("QuotixDett").value(0), QStringLiteral("1:SCR-160:10"));
+        EXPECT_TRUE(RigheDi("QuotixDettApp").isEmpty());
+        EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 0);
+    }
     void Fotografie(QWidget& finestra, const QString& nome) {
         FotografaAlleMisure(finestra, nome, NomeMotore(GetParam()),
                             {finestra.size(), QSize(1600, 1000), QSize(1280, 800)});
@@ -84,14 +96,7 @@ TEST_P(ServerFermato, DopoIlRiavvioIlBloccoSiRiprendeDaSe) {
     EXPECT_EQ(RigheDi("QuotixDettApp").value(0), QStringLiteral("1:SCR-160:10"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 1);
     EXPECT_TRUE(QTest::qWaitFor([this] { return AvvisiTenuti() == 1; }, 20000));
-    const int dopo = pilota->Dialoghi().testi().size();
-    ClickRiga(2);
-    EXPECT_TRUE(DettiDa(dopo).isEmpty()) << DettiDa(dopo).join('|').toStdString();
-    Comando("Chiudi");
-    EXPECT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
-    EXPECT_EQ(RigheDi("QuotixDett").value(0), QStringLiteral("1:SCR-160:10"));
-    EXPECT_TRUE(RigheDi("QuotixDettApp").isEmpty());
-    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 0);
+    ProseguitoSiRiporta();
     EXPECT_TRUE(testata->isEnabled());
 }
 
@@ -233,14 +238,7 @@ TEST_P(ServerFermato, UnProcessoDelServerBloccatoNonFermaLaFinestra) {
 
     // the lock was never another workstation's: nothing more is said while it is taken back
     EXPECT_TRUE(QTest::qWaitFor([this] { return AvvisiTenuti() == 1; }, 20000));
-    const int dopo = pilota->Dialoghi().testi().size();
-    ClickRiga(2);
-    EXPECT_TRUE(DettiDa(dopo).isEmpty()) << DettiDa(dopo).join('|').toStdString();
-    Comando("Chiudi");
-    EXPECT_TRUE(righe.isNull() || !righe->isVisible()) << pilota->Dialoghi().testi().join('|').toStdString();
-    EXPECT_EQ(RigheDi("QuotixDett").value(0), QStringLiteral("1:SCR-160:10"));
-    EXPECT_TRUE(RigheDi("QuotixDettApp").isEmpty());
-    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM LockGest")).toInt(), 0);
+    ProseguitoSiRiporta();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motori, ServerFermato, ::testing::Values(Motore::PostgreSQL),

@@ -109,27 +109,10 @@ void LasciaAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 
         Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg);
 }
 
-// True when a database session other than this one holds the lock's advisory lock. Asked of the server's lock
-// table: trying the lock would succeed in this session whoever else holds it, and would hold it meanwhile.
-bool AvvisoTenutoAltrove(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
-    const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
-    QSqlQuery q = Esegui(db,
-                         QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
-                                        "database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
-                                        "AND classid::bigint = ? AND objid::bigint = ? AND objsubid = 2 AND "
-                                        "pid <> pg_backend_pid()"),
-                         {qint64(k1), qint64(k2)});
-    return q.next() && q.value(0).toInt() > 0;
-}
-
-const QString kChiave = QStringLiteral(" WHERE Tipo = ? AND Anno = ? AND NumReg = ?");
-
-// True when the sessions that hold the lock's advisory lock are all former sessions of this connection, which the
-// program gave up; they are asked to end (a stopped process ends as soon as it goes on).
-bool TenutoDaSessioniLasciate(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
-    const QList<int> lasciate = Riconnessione::SessioniLasciate(db);
-    if (lasciate.isEmpty())
-        return false;
+// The server processes of the database sessions other than this one that hold the lock's advisory lock. Asked of
+// the server's lock table: trying the lock would succeed in this session whoever else holds it, and would hold it
+// meanwhile.
+QList<int> TitolariAvviso(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
     const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
     QSqlQuery q = Esegui(db,
                          QStringLiteral("SELECT pid FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
@@ -140,9 +123,22 @@ bool TenutoDaSessioniLasciate(const QSqlDatabase& db, const QString& tipo, int a
     QList<int> titolari;
     while (q.next())
         titolari << q.value(0).toInt();
-    q.finish();
-    if (titolari.isEmpty())
-        return false;
+    return titolari;
+}
+
+// True when a database session other than this one holds the lock's advisory lock.
+bool AvvisoTenutoAltrove(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    return !TitolariAvviso(db, tipo, anno, numReg).isEmpty();
+}
+
+const QString kChiave = QStringLiteral(" WHERE Tipo = ? AND Anno = ? AND NumReg = ?");
+
+// True when the advisory lock can be taken back at a later try: no session holds it any more (the one that did has
+// just ended), or only former sessions of this connection that the program gave up, which are asked to end (a
+// stopped process ends as soon as it goes on).
+bool RiprendibileDopo(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    const QList<int> titolari = TitolariAvviso(db, tipo, anno, numReg);
+    const QList<int> lasciate = Riconnessione::SessioniLasciate(db);
     for (const int pid : titolari)
         if (!lasciate.contains(pid))
             return false;
@@ -291,7 +287,7 @@ Ripresa RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, c
     // the advisory lock first, as a takeover takes it: of this holder and a workstation taking the lock over, the
     // one that has it goes on
     if (PostgreSQL(db) && !PrendiAvviso(db, tipo, anno, numReg))
-        return TenutoDaSessioniLasciate(db, tipo, anno, numReg) ? Ripresa::Rimandata : Ripresa::Persa;
+        return RiprendibileDopo(db, tipo, anno, numReg) ? Ripresa::Rimandata : Ripresa::Persa;
     // the row this process added, by the user and the time of its taking (as its release finds it)
     QSqlQuery nostra = Esegui(
         db, QStringLiteral("SELECT COUNT(*) FROM LockGest") + kChiave + QStringLiteral(" AND Utente = ? AND Ora = ?"),

@@ -44,8 +44,8 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
 // another workstation's session holds the advisory lock or the row is no longer this process's (another workstation
 // removed it as abandoned meanwhile); `utenteAttuale` then names the user whose row stands there now (blank when
 // there is none). Rimandata when only a former session of this very connection still holds the advisory lock (a
-// session the program gave up, which the server has not ended yet): it is asked to end, and the lock is to be taken
-// back at a later try. Throws ErroreEsecuzione on a database failure.
+// session the program gave up, which the server has not ended yet: it is asked to end), or none does any more: the
+// lock is to be taken back at a later try. Throws ErroreEsecuzione on a database failure.
 enum class Ripresa { Ripresa, Persa, Rimandata };
 Ripresa RiprendiTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                          qint32 numReg, const QString& utente, const QDateTime& ora, QString& utenteAttuale);
