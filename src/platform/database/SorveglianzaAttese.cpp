@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,9 @@ using Orologio = std::chrono::steady_clock;
 
 // How often the waiting threads are looked at.
 constexpr std::chrono::milliseconds kPasso{200};
+
+// Seconds the server is given to take the session that ends a process which did not answer.
+constexpr int kSecondiPerTerminare = 5;
 
 // What a thread is doing now, as the kernel tells it: waiting in poll on one descriptor, or anything else.
 struct AttesaThread {
@@ -276,12 +280,15 @@ void Sorveglia(const QSqlDatabase& db) {
     auto accesso = std::make_shared<Accesso>();
     if (PQconninfoOption* opzioni = PQconninfo(conn)) {
         for (const PQconninfoOption* o = opzioni; o->keyword; ++o)
-            if (o->val && *o->val) {
+            if (o->val && *o->val && std::string_view(o->keyword) != "connect_timeout") {
                 accesso->chiavi.emplace_back(o->keyword);
                 accesso->valori.emplace_back(o->val);
             }
         PQconninfoFree(opzioni);
     }
+    // a server that does not take a new session soon will not end the old one either: the shut is not held up long
+    accesso->chiavi.emplace_back("connect_timeout");
+    accesso->valori.emplace_back(std::to_string(kSecondiPerTerminare));
     s.accesso = std::move(accesso);
     s.annullo = std::shared_ptr<PGcancel>(PQgetCancel(conn), [](PGcancel* c) {
         if (c)
