@@ -136,12 +136,13 @@ QString LetturaRighePiede::Sql(bool ordinato) const {
     const QString conto =
         sql::ContoUnito(d, QStringLiteral("GruppoVen"), QStringLiteral("MastroVen"), QStringLiteral("ContoVen"));
     // Only what the step reads: the VAT code's texts come once per code (datiIva), not once per row.
-    QString testoSql = QStringLiteral("SELECT ") + sql::Colonne(d, kColonneRiga);
+    // Read by position: no column needs a name of its own.
+    QString testoSql = QStringLiteral("SELECT ") + sql::ColonneSenzaNome(d, kColonneRiga);
     if (m_imp.margine)
-        testoSql += QStringLiteral(", ") + sql::Colonna(d, QStringLiteral("BeneUsato"));
+        testoSql += QStringLiteral(", ") + d + QStringLiteral(".BeneUsato");
     testoSql += QStringLiteral(", ") + conto + QStringLiteral(" AS Conto");
     if (livelli)
-        testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
+        testoSql += QStringLiteral(", ") + sql::ColonneSenzaNome(l, kColonneLivello);
     if (m_imp.gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
     // Unsorted, what else the sort needs: the VAT code and first level code are already there, and their lower
