@@ -2,7 +2,6 @@
 #include "LetturaRighePiede.h"
 
 #include "ArrotondamentoVeloce.h"
-#include "Confronti.h"
 #include "OrdineChiavi.h"
 
 #include "DialettoSql.h"
@@ -66,11 +65,23 @@ QDate data(const QVariant& v) {
     return ggUtil().ValoreData(v);
 }
 
-// util::UgualeA of a column and a one-letter flag, without building the column's text when it is plain ASCII.
-bool uguale(const LetturaRecord& l, int colonna, char lettera) {
-    if (const auto ascii = l.Ascii(colonna))
-        return ascii->trimmed().compare(QLatin1StringView(&lettera, 1), Qt::CaseInsensitive) == 0;
-    return util::UgualeA(l.Testo(colonna), QString(QLatin1Char(lettera)));
+char maiuscola(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// The one letter of a flag or kind column in upper case, as util::UgualeA compares it (blanks trimmed, letter
+// case aside: a letter that folds to an ASCII one counts as that one); 0 for a text of any other length. Read
+// once, it answers every letter the column is tested for.
+char lettera(const LetturaRecord& l, int colonna) {
+    if (const auto ascii = l.Ascii(colonna)) {
+        const QLatin1StringView t = ascii->trimmed();
+        return t.size() == 1 ? maiuscola(t.front().toLatin1()) : 0;
+    }
+    const QString t = l.Testo(colonna).trimmed();
+    if (t.size() != 1)
+        return 0;
+    const char16_t piegata = t.front().toCaseFolded().unicode();
+    return piegata < 0x80 ? maiuscola(char(piegata)) : 0;
 }
 
 // True when the column's text, blanks trimmed, is empty.
@@ -88,16 +99,16 @@ public:
     QString Testo(const LetturaRecord& l, int colonna) {
         if (l.Nullo(colonna))
             return QString();
-        const auto ascii = l.Ascii(colonna);
-        if (!ascii)
+        const auto byte = l.Byte(colonna);
+        if (!byte)
             return l.Testo(colonna);
-        const auto it = m_testi.constFind(QByteArray::fromRawData(ascii->data(), ascii->size()));
+        const auto it = m_testi.constFind(QByteArray::fromRawData(byte->data(), byte->size()));
         if (it != m_testi.constEnd())
             return it.value();
-        QString testo(*ascii);
+        QString testo = l.Testo(colonna);
         // Values that hardly recur are not worth keeping.
         if (m_testi.size() < kMassimoTesti)
-            m_testi.insert(QByteArray(ascii->data(), ascii->size()), testo);
+            m_testi.insert(byte->toByteArray(), testo);
         return testo;
     }
 
@@ -107,10 +118,8 @@ private:
 };
 
 char tipoOmaggio(const LetturaRecord& l, int colonna) {
-    for (const char tipo : {'I', 'S', 'N'})
-        if (uguale(l, colonna, tipo))
-            return tipo;
-    return 0;
+    const char tipo = lettera(l, colonna);
+    return tipo == 'I' || tipo == 'S' || tipo == 'N' ? tipo : 0;
 }
 
 // The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
@@ -127,12 +136,13 @@ QString LetturaRighePiede::Sql(bool ordinato) const {
     const QString conto =
         sql::ContoUnito(d, QStringLiteral("GruppoVen"), QStringLiteral("MastroVen"), QStringLiteral("ContoVen"));
     // Only what the step reads: the VAT code's texts come once per code (datiIva), not once per row.
-    QString testoSql = QStringLiteral("SELECT ") + sql::Colonne(d, kColonneRiga);
+    // Read by position: no column needs a name of its own.
+    QString testoSql = QStringLiteral("SELECT ") + sql::ColonneSenzaNome(d, kColonneRiga);
     if (m_imp.margine)
-        testoSql += QStringLiteral(", ") + sql::Colonna(d, QStringLiteral("BeneUsato"));
+        testoSql += QStringLiteral(", ") + d + QStringLiteral(".BeneUsato");
     testoSql += QStringLiteral(", ") + conto + QStringLiteral(" AS Conto");
     if (livelli)
-        testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
+        testoSql += QStringLiteral(", ") + sql::ColonneSenzaNome(l, kColonneLivello);
     if (m_imp.gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
     // Unsorted, what else the sort needs: the VAT code and first level code are already there, and their lower
@@ -186,22 +196,33 @@ public:
     // The row number's column (the unsorted statement only).
     int ColonnaRigDet() const { return m_inizioChiavi; }
 
+    // The sort keys of the VAT code and the account: their texts then come from the keys' own, one look-up
+    // giving both the text and the key.
+    void UsaChiavi(ChiaviOrdine* iva, ChiaviOrdine* conto) {
+        m_chiaviIva = iva;
+        m_chiaviConto = conto;
+    }
+    // The ids of the last record's VAT code and account among the keys given to UsaChiavi.
+    int IdIva() const { return m_idIva; }
+    int IdConto() const { return m_idConto; }
+
     // The current record as the step adds it; false for a record the run passes over.
     bool Decodifica(const LetturaRecord& l, RigaPiede& r) {
-        if (!uguale(l, cTipoRiga, 'A') && !uguale(l, cTipoRiga, 'M'))
+        const char tipoRiga = lettera(l, cTipoRiga);
+        if (tipoRiga != 'A' && tipoRiga != 'M')
             return false;
-        r.soggRitAcc = uguale(l, cSoggRitAcc, 'S');
+        r.soggRitAcc = lettera(l, cSoggRitAcc) == 'S';
         // A run on the withholding-tax base alone has no use for the other rows.
         if (m_imp.calcRitAcc && !r.soggRitAcc)
             return false;
         r.omaggio = tipoOmaggio(l, cOmaggio);
-        r.conto = m_conti.Testo(l, m_conto);
+        r.conto = testoChiave(l, m_conto, m_chiaviConto, m_idConto, m_conti);
         if (r.conto.isEmpty())
             r.conto = m_imp.contoVendite;
         r.centro = m_centri.Testo(l, cCentro);
         r.competenza = competenza(l);
 
-        r.iva = m_codiciIva.Testo(l, cIva);
+        r.iva = testoChiave(l, cIva, m_chiaviIva, m_idIva, m_codiciIva);
         r.chiaveIva = r.iva;
         if (m_margine && !vuoto(l, m_beneUsato))
             r.chiaveIva += QStringLiteral("~§") + l.Testo(m_beneUsato);
@@ -210,6 +231,14 @@ public:
     }
 
 private:
+    static QString testoChiave(const LetturaRecord& l, int colonna, ChiaviOrdine* chiavi, int& id,
+                               TestiRicorrenti& testi) {
+        if (!chiavi)
+            return testi.Testo(l, colonna);
+        id = chiavi->Id(l, colonna);
+        return chiavi->Testo(id);
+    }
+
     // Accrual key: kind, then the two dates, only when the kind and the start date are given.
     static QString competenza(const LetturaRecord& l) {
         if (vuoto(l, cCompGiornMens))
@@ -228,8 +257,8 @@ private:
         const bool rigaLivello = m_livelli && !vuoto(l, m_inizioLivello + lLivello1);
         const auto colonna = [&](int riga, int livello) { return rigaLivello ? m_inizioLivello + livello : riga; };
         r.importo = ImportoArrotondato(l.Numero(colonna(cValTotale, lValTotale)), m_imp.numDecMoneta);
-        r.scontoPag = uguale(l, cFlScontoPag, 'S');
-        r.cauzione = m_cauzione >= 0 && uguale(l, m_cauzione, 'S');
+        r.scontoPag = lettera(l, cFlScontoPag) == 'S';
+        r.cauzione = m_cauzione >= 0 && lettera(l, m_cauzione) == 'S';
         if (r.omaggio == 'N' && !r.cauzione) {
             r.unitario = Importo::daDouble(l.Numero(colonna(cValUnitario, lValUnitario))).inDouble();
             r.quantita = l.Numero(colonna(cQta, lQta));
@@ -246,6 +275,10 @@ private:
     int m_cauzione = -1;      // the deposit flag, when containers are managed
     int m_inizioChiavi = 0;   // what the unsorted statement adds for the sort
     TestiRicorrenti m_conti, m_centri, m_codiciIva, m_sconti;
+    ChiaviOrdine* m_chiaviIva = nullptr;
+    ChiaviOrdine* m_chiaviConto = nullptr;
+    int m_idIva = -1;
+    int m_idConto = -1;
 };
 
 // The rows read unsorted, each with the ids of its sort keys: the database sorts only the few distinct keys, and
@@ -256,7 +289,11 @@ public:
         : m_decodifica(decodifica), m_numChiavi(decodifica.Livelli() ? kChiaviOrdine : 2) {
         for (int k = 0; k < kChiaviOrdine; ++k)
             m_chiavi[std::size_t(k)].minuscole = kChiaviMinuscole[std::size_t(k)];
+        m_decodifica.UsaChiavi(&m_chiavi[0], &m_chiavi[1]);
     }
+    ~RigheDaOrdinare() { m_decodifica.UsaChiavi(nullptr, nullptr); }
+    RigheDaOrdinare(const RigheDaOrdinare&) = delete;
+    RigheDaOrdinare& operator=(const RigheDaOrdinare&) = delete;
 
     // Runs the unsorted statement and keeps the rows the run adds; false when it gave no record at all.
     bool Leggi(const QSqlDatabase& db, const QString& testoSql) {
@@ -270,7 +307,10 @@ public:
             Ordinabile o;
             if (!m_decodifica.Decodifica(l, o.riga))
                 continue;
-            for (int k = 0; k < m_numChiavi; ++k)
+            // The VAT code's and the account's were found while decoding.
+            o.chiavi[0] = m_decodifica.IdIva();
+            o.chiavi[1] = m_decodifica.IdConto();
+            for (int k = 2; k < m_numChiavi; ++k)
                 o.chiavi[std::size_t(k)] = m_chiavi[std::size_t(k)].Id(l, colonne[std::size_t(k)]);
             o.rigDet = qint64(l.Numero(m_decodifica.ColonnaRigDet()));
             m_righe.push_back(std::move(o));
@@ -279,7 +319,11 @@ public:
     }
 
     bool Vuote() const { return m_righe.empty(); }
-    void Svuota() { m_righe.clear(); }
+    // Drops the rows, and the decoding goes on without the keys.
+    void Svuota() {
+        m_righe.clear();
+        m_decodifica.UsaChiavi(nullptr, nullptr);
+    }
 
     // Hands each row to `aggiungi` in the sorted statement's order; false, handing none, when the keys are too
     // many to be ranked by the database.

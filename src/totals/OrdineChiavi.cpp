@@ -23,6 +23,7 @@ int ChiaviOrdine::idNullo() {
     if (nullo < 0) {
         nullo = int(valori.size());
         valori.append(QVariant(QMetaType::fromType<QString>()));
+        testi.append(QString());
     }
     return nullo;
 }
@@ -34,6 +35,7 @@ int ChiaviOrdine::idTesto(const QString& testo) {
     const int id = int(valori.size());
     indice.insert(testo, id);
     valori.append(testo);
+    testi.append(testo);
     return id;
 }
 
@@ -46,15 +48,15 @@ int ChiaviOrdine::Id(const QVariant& v) {
 int ChiaviOrdine::Id(const LetturaRecord& lettura, int colonna) {
     if (lettura.Nullo(colonna))
         return idNullo();
-    const auto ascii = lettura.Ascii(colonna);
-    if (!ascii)
+    const auto byte = lettura.Byte(colonna);
+    if (!byte)
         return idTesto(lettura.Testo(colonna));
     // Bytes that are not copied: only a new text is kept.
-    const auto it = indiceAscii.constFind(QByteArray::fromRawData(ascii->data(), ascii->size()));
-    if (it != indiceAscii.constEnd())
+    const auto it = indiceByte.constFind(QByteArray::fromRawData(byte->data(), byte->size()));
+    if (it != indiceByte.constEnd())
         return it.value();
-    const int id = idTesto(QString(*ascii));
-    indiceAscii.insert(QByteArray(ascii->data(), ascii->size()), id);
+    const int id = idTesto(lettura.Testo(colonna));
+    indiceByte.insert(byte->toByteArray(), id);
     return id;
 }
 

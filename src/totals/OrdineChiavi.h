@@ -17,16 +17,19 @@ namespace totals {
 struct ChiaviOrdine {
     QHash<QString, int> indice;
     QList<QVariant> valori;
-    QHash<QByteArray, int> indiceAscii; // the ids of the ASCII texts, by their bytes
-    int nullo = -1;                     // the id of Null (which each engine sorts in its own place)
+    QList<QString> testi;              // by id, as valori
+    QHash<QByteArray, int> indiceByte; // the ids of the texts, by their stored bytes
+    int nullo = -1;                    // the id of Null (which each engine sorts in its own place)
     std::vector<int> rango;
     // Ranked by the database's lower case of the value: texts that differ only in letter case share a rank.
     bool minuscole = false;
 
     // The value's id, Null and each distinct text once.
     int Id(const QVariant& v);
-    // The id of a column of the current record, read without building its text when it is plain ASCII.
+    // The id of a column of the current record, read without building its text when its bytes were met before.
     int Id(const LetturaRecord& lettura, int colonna);
+    // The text of an id as LetturaRecord::Testo gives it (Null: a null text).
+    const QString& Testo(int id) const { return testi[id]; }
 
 private:
     int idNullo();

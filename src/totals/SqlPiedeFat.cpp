@@ -14,6 +14,13 @@ QString Colonne(const QString& tabella, const QStringList& colonne) {
     return parti.join(QStringLiteral(", "));
 }
 
+QString ColonneSenzaNome(const QString& tabella, const QStringList& colonne) {
+    QStringList parti;
+    for (const QString& c : colonne)
+        parti << tabella + QLatin1Char('.') + c;
+    return parti.join(QStringLiteral(", "));
+}
+
 QString ChiaveCodice(const QString& tabella, const QString& colonna) {
     return QStringLiteral("lower(") + tabella + QLatin1Char('.') + colonna + QLatin1Char(')');
 }

@@ -10,6 +10,9 @@ namespace totals::sql {
 QString Colonna(const QString& tabella, const QString& colonna);
 // The columns of one table, each as Colonna gives it, joined by ", ".
 QString Colonne(const QString& tabella, const QStringList& colonne);
+// The columns of one table as "tabella.colonna", joined by ", ", for a statement read by position: a record
+// sent one at a time carries its column names along, and short ones cost less.
+QString ColonneSenzaNome(const QString& tabella, const QStringList& colonne);
 // A code column as an ORDER BY key: its lower-case text, which sorts as the column's case-insensitive comparison
 // does (citext, NOCASE) but is worked out once per row instead of at every comparison of the sort.
 QString ChiaveCodice(const QString& tabella, const QString& colonna);

@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDouble{1.00004999, 10000}, CasoDouble{0.00005, 1}, CasoDouble{-0.00005, -1},
                       CasoDouble{0.00004, 0}, CasoDouble{1e-300, 0}, CasoDouble{-0.0, 0}, CasoDouble{1936.27, 19362700},
                       CasoDouble{123456789.1234, 1234567891234}, CasoDouble{-5.5, -55000},
-                      CasoDouble{900000000000000.0, 9000000000000000000}));
+                      CasoDouble{900000000000000.0, 9000000000000000000},
+                      // either side of where two ten-thousandths can share a double, whole and with a fifth decimal
+                      CasoDouble{8589934591.9999, 85899345919999}, CasoDouble{-8589934591.9999, -85899345919999},
+                      CasoDouble{8589934592.0001, 85899345920001}, CasoDouble{858993459.12345, 8589934591235},
+                      CasoDouble{-858993459.12345, -8589934591235}, CasoDouble{-0.0001, -1}, CasoDouble{0.29, 2900},
+                      CasoDouble{1.005, 10050}));
 
 TEST(ImportoDaDoubleFuoriScala, RaisesOverflow) {
     for (double v : {1e15, -1e15, 1e300, std::numeric_limits<double>::infinity(),

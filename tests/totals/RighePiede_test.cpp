@@ -162,6 +162,45 @@ TEST_P(LetturaRighe, UnDocumentoDiSoleDescrizioniNonPassaNessunaRiga) {
     }
 }
 
+// Flags and kinds read the way every flag is tested (letter case aside, and a letter that folds to an ASCII one
+// counts as it), and codes with accents that recur keep each its own text, also when they differ only in case.
+TEST_P(LetturaRighe, FlagECodiciAccentatiSiLeggonoComeScritti) {
+    const struct {
+        const char* tipoRiga;
+        const char* soggRitAcc;
+        const char* iva;
+        double totale;
+    } righe[] = {
+        {"a", "s", "ÀB", 1.0}, {"A", "\u017f", "àb", 2.0}, // the long s folds to s
+        {"m", "S", "ÀB", 3.0}, {"A", "N", "àb", 4.0},      {"A", "", "ÀB", 5.0},
+        {"d", "S", "àb", 6.0}, {"\u017f", "S", "ÀB", 7.0}, // neither an article nor a manual row
+    };
+    int rigDet = 0;
+    for (const auto& r : righe)
+        Riga(5, ++rigDet,
+             {{"TipoRiga", QString::fromUtf8(r.tipoRiga)},
+              {"SoggRitAcc", QString::fromUtf8(r.soggRitAcc)},
+              {"Iva", QString::fromUtf8(r.iva)},
+              {"ValTotale", r.totale}});
+
+    const struct {
+        bool calcRitAcc;
+        QStringList attese;
+    } casi[] = {
+        {false,
+         {"ÀB|4001001|||1|0|0|", "àb|4001001|||2|0|0|", "ÀB|4001001|||3|0|0|", "àb|4001001|||4|0|0|",
+          "ÀB|4001001|||5|0|0|"}},
+        {true, {"ÀB|4001001|||1|0|0|", "àb|4001001|||2|0|0|", "ÀB|4001001|||3|0|0|"}},
+    };
+    for (const auto& caso : casi) {
+        ImpostazioniRighePiede imp = Impostazioni(5);
+        imp.calcRitAcc = caso.calcRitAcc;
+        for (const bool ordinato : {true, false})
+            EXPECT_EQ(Leggi(imp, ordinato), caso.attese)
+                << (ordinato ? "ordinate" : "per chiavi") << " ritenuta " << caso.calcRitAcc;
+    }
+}
+
 // Rows as the reading hands them, for the summary.
 RigaPiede RigaLetta(const char* iva, const char* conto, const char* centro, double importo, char omaggio = 'N',
                     double unitario = 0, double quantita = 0, const char* sconto = "") {

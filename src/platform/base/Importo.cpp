@@ -11,6 +11,9 @@ namespace {
 
 using NumeriErrore::UsoNonValidoDiNull;
 
+// Below this a double's spacing is under a fiftieth of a ten-thousandth.
+constexpr double kSenzaTesto = 8589934592.0; // 2^33
+
 // Ten-thousandths of a decimal number given as its digits (no sign) and the position of the decimal point
 // (number of digits before it, may be negative or beyond the digits): rounded half away from zero.
 // Empty when the value does not fit in 64 bits.
@@ -59,6 +62,13 @@ Importo Importo::daDouble(double valore) {
         traboccamento("Importo::daDouble");
     if (valore == 0)
         return Importo();
+    // Most values are a whole number of ten-thousandths: below 2^33 two of them never read back as the same double,
+    // so the one that does is the shortest text's own value, found without writing the text.
+    if (std::fabs(valore) < kSenzaTesto) {
+        const double decimillesimi = std::nearbyint(valore * double(Scala));
+        if (decimillesimi / double(Scala) == valore)
+            return Importo(static_cast<std::int64_t>(decimillesimi));
+    }
     // The shortest text that reads back as the same double is the decimal value the caller meant.
     char testo[64];
     const auto esito = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific);

@@ -185,28 +185,30 @@ bool LetturaRecord::Nullo(int colonna) const {
     return sqlite3_column_type(n.istruzione, colonna) == SQLITE_NULL;
 }
 
-std::optional<QLatin1StringView> LetturaRecord::Ascii(int colonna) const {
+std::optional<QByteArrayView> LetturaRecord::Byte(int colonna) const {
     if (m_query)
         return std::nullopt;
     const Nativa& n = *m_nativa;
-    QLatin1StringView byte;
     if (n.pg) {
         const auto letti = n.pg->Byte(n.riga, colonna);
         if (!letti)
             return std::nullopt;
-        byte = *letti;
-    } else {
-        const int tipo = sqlite3_column_type(n.istruzione, colonna);
-        if (tipo == SQLITE_NULL)
-            return QLatin1StringView();
-        if (tipo != SQLITE_TEXT)
-            return std::nullopt;
-        byte = QLatin1StringView(reinterpret_cast<const char*>(sqlite3_column_text(n.istruzione, colonna)),
-                                 sqlite3_column_bytes(n.istruzione, colonna));
+        return QByteArrayView(letti->data(), letti->size());
     }
-    if (!soloAscii(byte.data(), int(byte.size())))
+    const int tipo = sqlite3_column_type(n.istruzione, colonna);
+    if (tipo == SQLITE_NULL)
+        return QByteArrayView();
+    if (tipo != SQLITE_TEXT)
         return std::nullopt;
-    return byte;
+    const char* testo = reinterpret_cast<const char*>(sqlite3_column_text(n.istruzione, colonna));
+    return QByteArrayView(testo, sqlite3_column_bytes(n.istruzione, colonna));
+}
+
+std::optional<QLatin1StringView> LetturaRecord::Ascii(int colonna) const {
+    const auto byte = Byte(colonna);
+    if (!byte || !soloAscii(byte->data(), int(byte->size())))
+        return std::nullopt;
+    return QLatin1StringView(byte->data(), byte->size());
 }
 
 QString LetturaRecord::Testo(int colonna) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,6 +40,9 @@ public:
     // The column's text when it is stored as text of ASCII characters only (Null: empty), valid until the next
     // record; nothing otherwise, where Testo tells it.
     std::optional<QLatin1StringView> Ascii(int colonna) const;
+    // The column's bytes when it is stored as text, whatever its characters (Null: empty), valid until the next
+    // record: the same bytes always give the same Testo, so they can stand for it as a key. Nothing otherwise.
+    std::optional<QByteArrayView> Byte(int colonna) const;
     // What the driver's value gives as text (QVariant::toString); Null is empty.
     QString Testo(int colonna) const;
     // The value as a number the way the record-set component reads one: Null 0, a number itself, a text its
