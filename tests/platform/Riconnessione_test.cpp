@@ -23,6 +23,7 @@
 #include "GestRecordset.h"
 #include "GuardiaTransazione.h"
 #include "LocaleItaliano.h"
+#include "SessionePgDiProva.h"
 
 namespace {
 
@@ -128,45 +129,14 @@ private:
     std::thread m_filo;
 };
 
-class RiconnessionePg : public ProvaSuDatabase {
+class RiconnessionePg : public ProvaSessionePg {
 protected:
-    void SetUp() override {
-        ProvaSuDatabase::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        if (GetParam() != Motore::PostgreSQL)
-            GTEST_SKIP() << "solo PostgreSQL: un file SQLite non ha una sessione che il server possa chiudere";
-        nome = gc.ApriConnessione(dbProva->testoConnessione());
-        gc.EseguiSql(nome, QStringLiteral("CREATE TABLE Righe (Codice VARCHAR(10) PRIMARY KEY, Qta INTEGER)"));
-        gc.EseguiSql(nome, QStringLiteral("INSERT INTO Righe VALUES ('A', 1)"));
-        azione = Riconnessione::AllaRiconnessione([this](GestConnessioni& g, const QString& n) {
-            riaperture << (&g == &gc ? n : QStringLiteral("altro gestore"));
-        });
-    }
-    void TearDown() override {
-        if (azione)
-            Riconnessione::Togli(azione);
-        gc.ChiudiConnessione(nome);
-        ProvaSuDatabase::TearDown();
-    }
     // The program's session ended by the server, as a restart or an administrator ends it.
     void ChiudiSessione() {
-        QSqlQuery q(gc.DatabaseConnessione(nome));
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
-        const QString pid = q.value(0).toString();
-        q.finish();
+        const int pid = Pid();
+        ASSERT_GT(pid, 0);
         dbProva->Esegui(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
         sessioniChiuse << pid;
-    }
-    QString Pid() {
-        QSqlQuery q(gc.DatabaseConnessione(nome));
-        return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toString() : QString();
-    }
-    int Qta(const QString& codice) {
-        QSqlQuery q(dbProva->db());
-        q.prepare(QStringLiteral("SELECT Qta FROM Righe WHERE Codice = ?"));
-        q.addBindValue(codice);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
     }
     // The error the action raises (number 0 when none).
     ErroreEsecuzione Errore(const std::function<void()>& a) {
@@ -182,11 +152,7 @@ protected:
             EXPECT_FALSE(testo.contains(QLatin1String(inglese), Qt::CaseInsensitive)) << testo.toStdString();
     }
 
-    GestConnessioni gc;
-    QString nome;
-    int azione = 0;
-    QStringList riaperture;
-    QStringList sessioniChiuse;
+    QList<int> sessioniChiuse;
 };
 
 // The first statement after the session ended fails with 3151 in Italian; the next one opens a new session, with

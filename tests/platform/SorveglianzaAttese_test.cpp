@@ -8,51 +8,33 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "DatabaseDiProva.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "ErroriProva.h"
-#include "GestConnessioni.h"
 #include "ProcessoFermo.h"
-#include "Riconnessione.h"
+#include "SessionePgDiProva.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class AttesePg : public ProvaSuDatabase {
+class AttesePg : public ProvaSessionePg {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        if (GetParam() != Motore::PostgreSQL)
-            GTEST_SKIP() << "solo PostgreSQL: SQLite non attende un server";
-        limitiPrima = SorveglianzaAttese::ImpostaLimiti({1000ms, 1000ms});
-        nome = gc.ApriConnessione(dbProva->testoConnessione());
-        gc.EseguiSql(nome, QStringLiteral("CREATE TABLE Righe (Codice VARCHAR(10) PRIMARY KEY, Qta INTEGER)"));
-        gc.EseguiSql(nome, QStringLiteral("INSERT INTO Righe VALUES ('A', 1)"));
-        azione = Riconnessione::AllaRiconnessione([this](GestConnessioni&, const QString& n) { riaperture << n; });
+        ProvaSessionePg::SetUp();
+        if (!IsSkipped() && !HasFailure())
+            limitiPrima = SorveglianzaAttese::ImpostaLimiti({1000ms, 1000ms});
     }
     void TearDown() override {
-        if (azione)
-            Riconnessione::Togli(azione);
-        if (!nome.isEmpty())
-            gc.ChiudiConnessione(nome);
-        if (GetParam() == Motore::PostgreSQL)
+        if (limitiPrima.attesa.count() > 0)
             SorveglianzaAttese::ImpostaLimiti(limitiPrima);
-        ProvaSuDatabase::TearDown();
-    }
-    int Pid() {
-        QSqlQuery q(gc.DatabaseConnessione(nome));
-        return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toInt() : 0;
+        ProvaSessionePg::TearDown();
     }
     // Read on the test's own connection.
     QVariant Valore(const QString& sql) {
         QSqlQuery q(dbProva->db());
         return q.exec(sql) && q.next() ? q.value(0) : QVariant();
     }
-    int Qta() { return Valore(QStringLiteral("SELECT Qta FROM Righe WHERE Codice = 'A'")).toInt(); }
     bool Vivo(int pid) {
         return Valore(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)).toInt() > 0;
     }
@@ -65,10 +47,6 @@ protected:
         return ErroreEsecuzione(0, QString());
     }
 
-    GestConnessioni gc;
-    QString nome;
-    int azione = 0;
-    QStringList riaperture;
     SorveglianzaAttese::Limiti limitiPrima{};
 };
 
@@ -87,9 +65,9 @@ TEST_P(AttesePg, UnProcessoDelServerFermoSiDiceConnessionePersa) {
         EXPECT_TRUE(riaperture.isEmpty());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Vivo(pid); }, 10000));
-    EXPECT_EQ(Qta(), 1);
+    EXPECT_EQ(Qta(QStringLiteral("A")), 1);
     EXPECT_EQ(gc.EseguiSql(nome, QStringLiteral("UPDATE Righe SET Qta = 3 WHERE Codice = 'A'")), 1);
-    EXPECT_EQ(Qta(), 3);
+    EXPECT_EQ(Qta(QStringLiteral("A")), 3);
     EXPECT_EQ(riaperture.size(), 1);
     EXPECT_NE(Pid(), pid);
 }
@@ -104,7 +82,7 @@ TEST_P(AttesePg, UnaRispostaLentaSiAnnullaELaSessioneResta) {
     EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Il server del database non ha risposto in tempo: "
                                                           "l'operazione è stata annullata")))
         << e.descrizione().toStdString();
-    EXPECT_EQ(Qta(), 1);
+    EXPECT_EQ(Qta(QStringLiteral("A")), 1);
     EXPECT_EQ(Pid(), pid);
     EXPECT_TRUE(riaperture.isEmpty());
 }
