@@ -21,8 +21,7 @@ constexpr int kMassimoChiavi = 500;
 
 int ChiaviOrdine::idNullo() {
     if (nullo < 0) {
-        nullo = int(valori.size());
-        valori.append(QVariant(QMetaType::fromType<QString>()));
+        nullo = int(testi.size());
         testi.append(QString());
     }
     return nullo;
@@ -32,9 +31,8 @@ int ChiaviOrdine::idTesto(const QString& testo) {
     const auto it = indice.constFind(testo);
     if (it != indice.constEnd())
         return it.value();
-    const int id = int(valori.size());
+    const int id = int(testi.size());
     indice.insert(testo, id);
-    valori.append(testo);
     testi.append(testo);
     return id;
 }
@@ -63,13 +61,13 @@ int ChiaviOrdine::Id(const LetturaRecord& lettura, int colonna) {
 bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
     qsizetype totale = 0;
     for (int k = 0; k < numChiavi; ++k)
-        totale += chiavi[k].valori.size();
+        totale += chiavi[k].testi.size();
     if (totale > kMassimoChiavi)
         return false;
     QStringList righe;
     QStringList minuscole;
     for (int k = 0; k < numChiavi; ++k) {
-        for (qsizetype i = 0; i < chiavi[k].valori.size(); ++i)
+        for (qsizetype i = 0; i < chiavi[k].testi.size(); ++i)
             righe << QStringLiteral("(%1, ?)").arg(k);
         if (chiavi[k].minuscole)
             minuscole << QString::number(k);
@@ -85,14 +83,15 @@ bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
                    righe.join(QStringLiteral(", ")) + QStringLiteral(") AS v ORDER BY column1, chiave")))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (int k = 0; k < numChiavi; ++k)
-        for (const QVariant& v : chiavi[k].valori)
-            q.addBindValue(v);
+        for (int id = 0; id < int(chiavi[k].testi.size()); ++id)
+            q.addBindValue(id == chiavi[k].nullo ? QVariant(QMetaType::fromType<QString>())
+                                                 : QVariant(chiavi[k].testi[id]));
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     std::vector<int> prossimo(std::size_t(numChiavi), 0);
     std::vector<int> visti(std::size_t(numChiavi), 0);
     for (int k = 0; k < numChiavi; ++k)
-        chiavi[k].rango.assign(std::size_t(chiavi[k].valori.size()), -1);
+        chiavi[k].rango.assign(std::size_t(chiavi[k].testi.size()), -1);
     int kPrecedente = -1;
     QVariant chiavePrecedente;
     while (q.next()) {
@@ -121,7 +120,7 @@ bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
         chiavePrecedente = chiave;
     }
     for (int k = 0; k < numChiavi; ++k)
-        if (visti[std::size_t(k)] != chiavi[k].valori.size())
+        if (visti[std::size_t(k)] != chiavi[k].testi.size())
             return false;
     return true;
 }

@@ -16,8 +16,7 @@ namespace totals {
 // The distinct values of one sort key of a statement's rows, each with an id, and once ranked their rank.
 struct ChiaviOrdine {
     QHash<QString, int> indice;
-    QList<QVariant> valori;
-    QList<QString> testi;              // by id, as valori
+    QList<QString> testi;              // by id; Null's is the null text
     QHash<QByteArray, int> indiceByte; // the ids of the texts, by their stored bytes
     int nullo = -1;                    // the id of Null (which each engine sorts in its own place)
     std::vector<int> rango;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Chiusura.h"
+#include "FinestraPrincipaleDiProva.h"
 #include "GestElenco.h"
 #include "Globali.h"
 #include "GestPaginaScheda.h"
@@ -18,26 +19,13 @@
 #include "frmSpeseDoc.h"
 
 // The header window on the demo company of 20 May 2024, and the expenses window its "Spese" opens.
-class ProvaFinestraSpese : public ProvaDittaDemo {
+class ProvaFinestraSpese : public ProvaFinestraPrincipale {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaFinestraPrincipale::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        ImpostaParametriPreventivi();
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new lists::frmSpeseDoc; });
-        // the main window answers the close requests of the windows; the program itself never ends here
-        principale = shell::CaricaPrincipale();
-        shell::ImpostaFineApplicazione([this] { ++fini; });
-    }
-    void TearDown() override {
-        pilota.reset();
-        shell::globali().ggFormPrincipale = nullptr;
-        delete principale.data();
-        shell::ImpostaFineApplicazione(nullptr);
-        EXPECT_EQ(fini, 0);
-        ProvaDittaDemo::TearDown();
     }
 
     // The header window (opened once per test) on the stored quote of 2024 with that number.
@@ -81,8 +69,4 @@ protected:
         e->ChiudiEditorCella();
         PilotaFinestra::Attendi();
     }
-
-    std::unique_ptr<PilotaFinestra> pilota;
-    QPointer<shell::frmPrincipale> principale;
-    int fini = 0;
 };

@@ -16,6 +16,7 @@
 #include "Chiusura.h"
 #include "ControlliRighe.h"
 #include "ControlliTestata.h"
+#include "FinestraPrincipaleDiProva.h"
 #include "GestConnessioni.h"
 #include "GestPaginaScheda.h"
 #include "GestPaginaRighe.h"
@@ -37,28 +38,18 @@ namespace EtichettaTestata = quote_header::EtichettaTestata;
 
 // The header window on the demo company of 20 May 2024, and the rows window its "Dettaglio" opens. Quote 1
 // has three rows and no state; quote 3 is evaded ("E").
-class ProvaFinestraRighe : public ProvaDittaDemo {
+class ProvaFinestraRighe : public ProvaFinestraPrincipale {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaFinestraPrincipale::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        ImpostaParametriPreventivi();
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
-        // the main window answers the close requests of the windows; the program itself never ends here
-        principale = shell::CaricaPrincipale();
-        shell::ImpostaFineApplicazione([this] { ++fini; });
     }
     void TearDown() override {
         if (righe)
             delete righe.data();
-        pilota.reset();
-        shell::globali().ggFormPrincipale = nullptr;
-        delete principale.data();
-        shell::ImpostaFineApplicazione(nullptr);
-        EXPECT_EQ(fini, 0);
-        ProvaDittaDemo::TearDown();
+        ProvaFinestraPrincipale::TearDown();
     }
 
     // Lets the rows window's one-shot timer tick (however busy the machine).
@@ -291,9 +282,6 @@ protected:
         Scrivi(Campo::FatCon, QStringLiteral("1"));
     }
 
-    std::unique_ptr<PilotaFinestra> pilota;
-    QPointer<shell::frmPrincipale> principale;
-    int fini = 0;
     QPointer<quote_header::frmPrvTest> testata;
     QPointer<quote_rows::frmPrvDett> righe;
 };

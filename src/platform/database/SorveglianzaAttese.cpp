@@ -152,11 +152,6 @@ public:
         m_sorvegliate.erase(nome);
     }
 
-    Limiti LimitiAttuali() {
-        const std::lock_guard<std::mutex> blocco(m_mutex);
-        return m_limiti;
-    }
-
     Limiti Imposta(Limiti nuovi) {
         const std::lock_guard<std::mutex> blocco(m_mutex);
         const Limiti prima = m_limiti;
@@ -299,10 +294,6 @@ void Sorveglia(const QSqlDatabase& db) {
 
 void Dimentica(const QString& nomeQt) {
     sorvegliante().Togli(nomeQt);
-}
-
-Limiti LimitiAttuali() {
-    return sorvegliante().LimitiAttuali();
 }
 
 Limiti ImpostaLimiti(Limiti nuovi) {

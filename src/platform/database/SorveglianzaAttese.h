@@ -26,10 +26,7 @@ void Sorveglia(const QSqlDatabase& db);
 // Stops watching the connection (before it closes).
 void Dimentica(const QString& nomeQt);
 
-// The limits in force: 30 s of silence, then 5 s for the cancel.
-Limiti LimitiAttuali();
-
-// Sets the limits; answers the ones in force before.
+// Sets the limits (30 s of silence, then 5 s for the cancel, unless set); answers the ones in force before.
 Limiti ImpostaLimiti(Limiti nuovi);
 
 } // namespace SorveglianzaAttese
